@@ -80,7 +80,13 @@ std::shared_ptr<engine::ImageButton> MenuScene::mainButton(float y, const std::s
 }
 
 void MenuScene::runRatingPrompt() {
-    const auto content = app_.storage.read(kReviewFile, engine::Folder::Documents);
+    engine::FileRead file = app_.storage.load(kReviewFile, engine::Folder::Documents);
+    if (!file.bytes && !file.missing) {
+        // As a missing counter would be for this run (no prompt), but the file stays the player's.
+        reportUnreadableSettings(app_.console, kReviewFile, file.error);
+        return;
+    }
+    const std::optional<std::string>& content = file.bytes;
     if (content && !leadingNumber(*content))
         app_.console.line("itunes_review.txt holds no number; counting starts again");
     const RatingDecision decision = decideRatingPrompt(content);

@@ -39,7 +39,14 @@ void showBanner(App& app) {
 
 void copyDatabasesOnFirstRun(App& app) {
     for (const char* name : kDatabases) {
-        if (app.storage.exists(name, engine::Folder::Documents)) continue;
+        const engine::FileCheck found = app.storage.check(name, engine::Folder::Documents);
+        if (found.state == engine::FileState::Readable) continue;
+        if (found.state == engine::FileState::Unreadable) {
+            // Only a missing copy is made: one that is there holds the player's records.
+            app.console.line(std::string(name) + " in the documents folder cannot be opened: " + found.error +
+                             "; it is left as it is");
+            continue;
+        }
         if (app.storage.copyToDocuments(name, engine::Folder::Resources))
             app.console.line(std::string("First run: copied ") + name + " to the documents folder");
         else

@@ -13,8 +13,8 @@ void runStartup(App& app);
 /// Shows the banner advert at x 0 and the running device's y, refreshed every 45 s.
 void showBanner(App& app);
 
-/// Copies each shipped database into the documents folder where it cannot be opened there;
-/// a copy that exists is never replaced, whatever it holds.
+/// Copies each shipped database into the documents folder where it is missing there; a
+/// copy that exists is never replaced, whatever it holds, and also when it does not open.
 void copyDatabasesOnFirstRun(App& app);
 
 }  // namespace pellorim

@@ -1,13 +1,9 @@
 #include "engine/storage/storage.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <system_error>
 
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/file_name.h"
-#include "engine/storage/file_reader.h"
-#include "engine/storage/unique_fd.h"
 
 namespace engine {
 
@@ -40,17 +36,25 @@ std::optional<std::string> Storage::read(std::string_view name, Folder which) co
     return readWholeFile(path, console_);
 }
 
+FileRead Storage::load(std::string_view name, Folder which) const {
+    auto path = pathFor(name, which);
+    if (path.empty()) return {std::nullopt, false, "not a plain file name"};
+    return readFile(path);
+}
+
+FileCheck Storage::check(std::string_view name, Folder which) const {
+    auto path = pathFor(name, which);
+    if (path.empty()) return {FileState::Unreadable, "not a plain file name"};
+    return checkFile(path);
+}
+
 bool Storage::write(std::string_view name, std::string_view contents) const {
     auto path = pathFor(name, Folder::Documents);
     return !path.empty() && AtomicFile::writeWhole(path, contents, console_);
 }
 
 bool Storage::exists(std::string_view name, Folder which) const {
-    auto path = pathFor(name, which);
-    if (path.empty()) return false;
-    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    struct stat st {};
-    return fd && ::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode);
+    return check(name, which).state == FileState::Readable;
 }
 
 bool Storage::copyToDocuments(std::string_view name, Folder from) const {

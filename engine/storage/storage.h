@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/core/console.h"
+#include "engine/storage/file_reader.h"
 #include "engine/storage/folder.h"
 
 namespace engine {
@@ -18,12 +19,18 @@ public:
     /// Creates the documents folder where it is missing (a console line if that fails).
     Storage(std::filesystem::path documents, std::filesystem::path resources, Console& console);
 
+    /// Where the storage says what went wrong.
+    Console& console() const { return console_; }
     /// The folder itself.
     const std::filesystem::path& folder(Folder which) const;
     /// The path of `name` in a folder; empty (and a console line) for a name that is not plain.
     std::filesystem::path pathFor(std::string_view name, Folder which) const;
-    /// The whole file; nullopt when it is missing or cannot be read.
+    /// The whole file; nullopt when it is missing or cannot be read (a console line for the latter).
     std::optional<std::string> read(std::string_view name, Folder which) const;
+    /// The whole file, that it is missing, or why it cannot be read; says nothing itself.
+    FileRead load(std::string_view name, Folder which) const;
+    /// Whether the file opens for reading, without reading it; says nothing itself.
+    FileCheck check(std::string_view name, Folder which) const;
     /// Replaces (or creates) the documents file `name` with `contents`; false when the old file stayed.
     bool write(std::string_view name, std::string_view contents) const;
     /// True when `name` is there as a regular file that opens for reading.

@@ -58,6 +58,21 @@ TEST_F(StorageTest, AMissingFileReadsAsNothingWithoutALine) {
     EXPECT_TRUE(console.captured().empty());
 }
 
+TEST_F(StorageTest, AFileThatDoesNotOpenIsNeitherReadNorMissing) {
+    auto storage = make();
+    std::filesystem::create_symlink("sound.txt", documents / "sound.txt");  // open fails, root or not
+    const engine::FileCheck found = storage.check("sound.txt", Folder::Documents);
+    EXPECT_EQ(found.state, engine::FileState::Unreadable);
+    EXPECT_NE(found.error.find("open failed"), std::string::npos) << found.error;
+    const engine::FileRead read = storage.load("sound.txt", Folder::Documents);
+    EXPECT_FALSE(read.bytes);
+    EXPECT_FALSE(read.missing);
+    EXPECT_EQ(read.error, found.error);
+    EXPECT_EQ(storage.check("howToPlay.txt", Folder::Documents).state, engine::FileState::Missing);
+    EXPECT_TRUE(storage.load("howToPlay.txt", Folder::Documents).missing);
+    EXPECT_TRUE(console.captured().empty()) << "neither says anything itself";
+}
+
 TEST_F(StorageTest, AFolderUnderAFileNameIsNotAFile) {
     auto storage = make();
     std::filesystem::create_directory(documents / "howToPlay.txt");
