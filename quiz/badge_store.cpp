@@ -1,0 +1,54 @@
+#include "quiz/badge_store.h"
+
+namespace pellorim {
+
+BadgeStore BadgeStore::open(const engine::Storage& storage, engine::Console& console) {
+    auto db = engine::Database::open(storage.pathFor(kBadgeDatabaseFile, engine::Folder::Documents), console,
+                                     engine::DatabaseOptions::documents());
+    if (!db) console.line("Badges unavailable: " + std::string(kBadgeDatabaseFile) + " cannot be used");
+    return BadgeStore(std::move(db), console);
+}
+
+BadgeStore::BadgeStore(std::optional<engine::Database> db, engine::Console& console)
+    : db_(std::move(db)), console_(&console) {
+    if (!db_) return;
+    // Prepared once per connection: an answer then runs twelve reads and writes without
+    // parsing SQL again.
+    read_ = db_->prepare("SELECT * FROM badges WHERE Badge_ID = ?1 LIMIT 1");
+    progress_ = db_->prepare("UPDATE badges SET Current_Progress = ?2 WHERE Badge_ID = ?1");
+    unlock_ = db_->prepare("UPDATE badges SET Current_Progress = ?2, Unlocked = 1 WHERE Badge_ID = ?1");
+}
+
+std::optional<BadgeRow> BadgeStore::readBadge(int badgeId) {
+    if (!read_) return std::nullopt;
+    read_.reset();
+    if (!read_.bind(1, badgeId)) return std::nullopt;
+    if (!read_.step()) {
+        // A failed step has said why already; a missing row has not.
+        if (!read_.failed()) console_->line("Badge " + std::to_string(badgeId) + " has no row in badges.sqlite");
+        return std::nullopt;
+    }
+    BadgeRow row;
+    row.badgeId = read_.getInt("Badge_ID");
+    row.unlocked = read_.getInt("Unlocked");
+    row.tagName = read_.getText("Tag_Name");
+    row.tagDesc = read_.getText("Tag_Desc");
+    row.totalUnlock = read_.getInt("Total_Unlock");
+    row.currentProgress = read_.getInt("Current_Progress");
+    read_.reset();  // lets go of the read lock before the update
+    return row;
+}
+
+bool BadgeStore::recordProgress(int badgeId, std::int64_t progress) { return update(progress_, badgeId, progress); }
+
+bool BadgeStore::recordUnlock(int badgeId, std::int64_t progress) { return update(unlock_, badgeId, progress); }
+
+bool BadgeStore::update(engine::Statement& statement, int badgeId, std::int64_t progress) {
+    if (!statement) return false;
+    statement.reset();
+    const bool ok = statement.bind(1, badgeId) && statement.bind(2, progress) && statement.run();
+    statement.reset();
+    return ok;
+}
+
+}  // namespace pellorim
