@@ -21,9 +21,7 @@ std::shared_ptr<engine::Group> MenuScene::create() {
 
     if (!session.gameTypeValue) runRatingPrompt();  // first menu of this run
     resetSessionForMenu(session);
-    // A missing file is made again holding "1" but leaves the setting as it was.
-    if (const FlagRead sound = readFlagFile(app_.storage, kSoundFile); !sound.wasMissing)
-        if (auto v = flagValue(sound.content)) session.soundValue = *v;
+    app_.sound.rereadForMenu();
 
     app_.newObject(*group_, "background_menu_new.png", 360, 570, 160, 240);
     app_.newObject(*group_, "pellorimTitle.png", 310, 181, 160, 130);

@@ -6,7 +6,7 @@ App::App(engine::Engine& engine, engine::Storage& storage, engine::Audio& audio,
          engine::Services& services, engine::CharsetRegistry& charsets, ServiceSettings settings)
     : engine(engine), storage(storage), audio(audio), services(services), charsets(charsets),
       console(engine.console()),
-      settings(std::move(settings)) {}
+      settings(std::move(settings)), sound(session, storage) {}
 
 engine::Group& App::root() {
     if (!root_) root_ = engine.stage.newGroup(engine.stage.root());

@@ -13,6 +13,7 @@
 #include "shell/banner_positions.h"
 #include "shell/service_settings.h"
 #include "shell/session_state.h"
+#include "shell/sound_setting.h"
 
 namespace engine {
 class Audio;
@@ -35,6 +36,8 @@ public:
 
     ServiceSettings settings;
     SessionState session;
+    /// The only writer of the session's `soundValue` and of "sound.txt".
+    SoundSetting sound;
     BannerPositions banner;
     /// Whether the player is signed in to the social-gaming service; recorded, never read.
     bool socialSignedIn = false;

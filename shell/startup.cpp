@@ -78,9 +78,8 @@ void runStartup(App& app) {
     auto& root = app.root();
     // 10.
     copyDatabasesOnFirstRun(app);
-    // 11. Other content leaves the sound setting unset.
-    const FlagRead sound = readFlagFile(app.storage, kSoundFile);
-    if (auto v = flagValue(sound.content)) app.session.soundValue = *v;
+    // 11.
+    app.sound.restore();
     // 12.
     readFlagFile(app.storage, kHowToPlayFile);
     // 13.

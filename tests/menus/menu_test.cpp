@@ -168,7 +168,7 @@ TEST_F(MenuTest, SoundToggleFollowsTheFileAndClicksOnlyWhenSwitchingOn) {
     drive->touch(engine::TouchPhase::Began, 30, 25);
     EXPECT_FALSE(anySoundPlaying()) << "switching off is silent";
     drive->touch(engine::TouchPhase::Ended, 30, 25);
-    EXPECT_EQ(app().session.soundValue, 0);
+    EXPECT_EQ(app().session.soundValue(), 0);
     EXPECT_EQ(docFile("sound.txt"), "0");
     EXPECT_NE(drive->image("sound_off.png"), nullptr);
     EXPECT_EQ(fakes.analytics->events.back(), "Press Sound Off Button");
@@ -176,7 +176,7 @@ TEST_F(MenuTest, SoundToggleFollowsTheFileAndClicksOnlyWhenSwitchingOn) {
     drive->touch(engine::TouchPhase::Began, 30, 25);
     EXPECT_TRUE(anySoundPlaying()) << "the click is heard as sound comes on";
     drive->touch(engine::TouchPhase::Ended, 30, 25);
-    EXPECT_EQ(app().session.soundValue, 1);
+    EXPECT_EQ(app().session.soundValue(), 1);
     EXPECT_EQ(docFile("sound.txt"), "1");
     EXPECT_NE(drive->image("sound_on.png"), nullptr);
     EXPECT_EQ(fakes.analytics->events.back(), "Press Sound On Button");
@@ -187,7 +187,7 @@ TEST_F(MenuTest, SoundToggleDoesNothingForOddContent) {
     launch();
     fakes.analytics->events.clear();
     drive->tap(30, 25);
-    EXPECT_FALSE(app().session.soundValue.has_value());
+    EXPECT_FALSE(app().session.soundValue().has_value());
     EXPECT_EQ(docFile("sound.txt"), "2");
     EXPECT_TRUE(fakes.analytics->events.empty());
     EXPECT_FALSE(anySoundPlaying());
@@ -201,7 +201,7 @@ TEST_F(MenuTest, ADeletedSoundFileIsRecreatedAndTheSettingKept) {
     eng->scenes.gotoScene("menu");
     drive->frames(2);
     EXPECT_EQ(docFile("sound.txt"), "1");
-    EXPECT_EQ(app().session.soundValue, 0);
+    EXPECT_EQ(app().session.soundValue(), 0);
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ TEST_F(SharedPieces, BackArrowLeavesOnlyWhenReleasedOnIt) {
 }
 
 TEST_F(SharedPieces, BackArrowIsSilentWithSoundOff) {
-    app().session.soundValue = 0;
+    writeDoc("sound.txt", "0");
+    app().sound.rereadForMenu();
     pellorim::newBackArrow(app(), *screen, *click, 369, [] {});
     drive->advanceMs(500);
     drive->touch(engine::TouchPhase::Began, 39, 369);
@@ -49,7 +50,7 @@ TEST_F(SharedPieces, ToggleThatStopsSoundStopsPlayingAndPausedSounds) {
                               .onComplete = [&](engine::SoundEnd e) { stopped = e == engine::SoundEnd::Stopped; }});
     host->audio().pauseAll();
     drive->tap(160, 370);
-    EXPECT_EQ(app().session.soundValue, 0);
+    EXPECT_EQ(app().session.soundValue(), 0);
     EXPECT_TRUE(stopped);
     host->audio().resumeAll();
     EXPECT_FALSE(host->audio().isPlaying(31)) << "nothing comes back on resume";
@@ -60,7 +61,7 @@ TEST_F(SharedPieces, MenuToggleLetsPlayingSoundsRunOn) {
     auto loop = host->audio().loadSound("countdown_loop_fast.wav");
     host->audio().play(loop, {.channel = 32});
     drive->tap(30, 25);  // the menu's own toggle
-    EXPECT_EQ(app().session.soundValue, 0);
+    EXPECT_EQ(app().session.soundValue(), 0);
     EXPECT_TRUE(host->audio().isPlaying(32));
 }
 

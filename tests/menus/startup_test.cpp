@@ -29,7 +29,7 @@ TEST_F(StartupTest, FirstStartCopiesTheDatabasesInOrderAndShowsTheMenuAtOnce) {
     }
     EXPECT_EQ(docFile("sound.txt"), "1");
     EXPECT_EQ(docFile("howToPlay.txt"), "1");
-    EXPECT_EQ(app().session.soundValue, 1);
+    EXPECT_EQ(app().session.soundValue(), 1);
     EXPECT_EQ(eng->scenes.currentName(), "menu");
     EXPECT_FALSE(eng->scenes.inTransition());
 }
@@ -56,7 +56,7 @@ class StartupSoundFile : public GameFixture, public ::testing::WithParamInterfac
 TEST_P(StartupSoundFile, SetsTheSoundFromTheFileAndNeverRewritesIt) {
     writeDoc("sound.txt", GetParam().content);
     launch();
-    EXPECT_EQ(app().session.soundValue, GetParam().soundValue);
+    EXPECT_EQ(app().session.soundValue(), GetParam().soundValue);
     EXPECT_EQ(docFile("sound.txt"), GetParam().content);
     const bool on = GetParam().soundValue == 1;
     EXPECT_NE(drive->image(on ? "sound_on.png" : "sound_off.png"), nullptr);
@@ -132,7 +132,7 @@ TEST_F(StartupTest, AnUnwritableDocumentsFolderStillShowsTheMenuWithSoundsOn) {
     }
     launch();
     EXPECT_EQ(eng->scenes.currentName(), "menu");
-    EXPECT_EQ(app().session.soundValue, 1);
+    EXPECT_EQ(app().session.soundValue(), 1);
     EXPECT_NE(drive->text("PLAY"), nullptr);
     chmod(documents.path().c_str(), 0700);
     fs::remove(documents.path());

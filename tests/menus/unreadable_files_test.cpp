@@ -113,7 +113,7 @@ TEST_F(UnreadableSettings, ASoundFileThatDoesNotOpenPlaysAsAMissingOneWouldForTh
     drive->tap(30, 25);  // sound off, "0" in the file
     lock("sound.txt");
     launch();
-    EXPECT_EQ(app().session.soundValue, 1) << "start-up takes a missing file for sounds on";
+    EXPECT_EQ(app().session.soundValue(), 1) << "start-up takes a missing file for sounds on";
     EXPECT_NE(drive->image("sound_on.png"), nullptr);
     fakes.analytics->events.clear();
     drive->tap(30, 25);

@@ -6,8 +6,10 @@
 #include "shell/format_score.h"
 #include "shell/pop_in_bounce.h"
 #include "shell/session_state.h"
+#include "shell/sound_setting.h"
 #include "shell/touch_blocker.h"
 #include "tests/support/headless_driver.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -29,8 +31,11 @@ INSTANTIATE_TEST_SUITE_P(Table, FormatScore,
                                            ScoreCase{-4500, "-4,500"}));
 
 TEST(SessionState, ResetsTouchWhatEachVariantSays) {
+    testing_support::TempDir documents;
+    engine::Console console;
+    engine::Storage storage(documents.path(), documents.path(), console);
     pellorim::SessionState s;
-    s.soundValue = 1;
+    pellorim::SoundSetting(s, storage).restore();  // no file: sounds on
     s.gameTypeValue = 3;
     s.gameTimer = 0;
     s.gameQuestionsTotal = 25;
@@ -59,13 +64,13 @@ TEST(SessionState, ResetsTouchWhatEachVariantSays) {
     pellorim::resetSessionForMenu(fresh);
     EXPECT_EQ(fresh.gameTimer, 1);
     EXPECT_EQ(fresh.prevName, "");
-    EXPECT_FALSE(fresh.soundValue.has_value());
+    EXPECT_FALSE(fresh.soundValue().has_value());
 
     auto full = s;
     pellorim::resetSession(full);
     EXPECT_EQ(full.gameTypeValue, 1);
     EXPECT_EQ(full.gameTimer, 1);
-    EXPECT_EQ(full.soundValue, 1);
+    EXPECT_EQ(full.soundValue(), 1);
     EXPECT_EQ(full.prevName, "Ann");
     EXPECT_FALSE(full.totalScore || full.gameQuestionsTotal);
 }
