@@ -1,6 +1,9 @@
 #include "shell/service_settings.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
 #include <set>
 
 namespace pellorim {
@@ -63,7 +66,30 @@ bool ServiceSettings::flag(const std::string& key, bool fallback) const {
     auto it = values_.find(key);
     if (it == values_.end()) return fallback;
     static const std::set<std::string> kTrue = {"1", "true", "yes", "on"};
-    return kTrue.count(it->second) > 0;
+    static const std::set<std::string> kFalse = {"0", "false", "no", "off"};
+    if (kTrue.count(it->second)) return true;
+    if (kFalse.count(it->second)) return false;
+    refuse(key, it->second, "a switch (1 or 0)", fallback ? "1" : "0");
+    return fallback;
+}
+
+double ServiceSettings::positiveNumber(const std::string& key, double fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    const std::string& text = it->second;
+    double value = 0;
+    const auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (err == std::errc() && end == text.data() + text.size() && std::isfinite(value) && value > 0) return value;
+    std::array<char, 32> shown{};
+    const auto printed = std::to_chars(shown.data(), shown.data() + shown.size(), fallback);
+    refuse(key, text, "a positive number", std::string(shown.data(), printed.ptr));
+    return fallback;
+}
+
+void ServiceSettings::refuse(const std::string& key, const std::string& value, const std::string& wanted,
+                             const std::string& fallback) const {
+    if (console_)
+        console_->line("Service setting " + key + " = \"" + value + "\" is not " + wanted + "; using " + fallback);
 }
 
 }  // namespace pellorim

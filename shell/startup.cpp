@@ -33,7 +33,7 @@ void signInToSocialGaming(App& app) {
 
 void showBanner(App& app) {
     if (!app.services.banner) return;
-    const double refresh = std::stod(app.settings.getOr("banner.refreshSeconds", "45"));
+    const double refresh = app.settings.positiveNumber("banner.refreshSeconds", kBannerRefreshSeconds);
     app.services.banner->show("banner", 0, app.banner.forDevice(app.platformName(), app.model()), refresh);
 }
 

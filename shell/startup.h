@@ -8,6 +8,9 @@ namespace pellorim {
 /// The three databases in the order of their first-run copy.
 inline constexpr const char* kDatabases[] = {"taglines.sqlite", "highscores.sqlite", "badges.sqlite"};
 
+/// How often the banner changes; the service settings may say otherwise.
+inline constexpr double kBannerRefreshSeconds = 45;
+
 void runStartup(App& app);
 
 /// Shows the banner advert at x 0 and the running device's y, refreshed every 45 s.

@@ -67,6 +67,15 @@ INSTANTIATE_TEST_SUITE_P(Contents, StartupSoundFile,
                                            SoundFileCase{"1\n", std::nullopt}, SoundFileCase{"abc", std::nullopt}),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
 
+TEST_F(StartupTest, ABadBannerRefreshFallsBackTo45SecondsWithALine) {
+    launch();
+    app().settings.set("banner.refreshSeconds", "1e400");
+    pellorim::showBanner(app());
+    ASSERT_EQ(fakes.banner->shown.size(), 2u);
+    EXPECT_FLOAT_EQ(fakes.banner->shown[1].refresh, 45);
+    EXPECT_TRUE(console.saw("banner.refreshSeconds = \"1e400\""));
+}
+
 TEST(BannerPositions, FromTheScreenOriginAndTheContentHeight) {
     const auto flat = pellorim::BannerPositions::compute(0, 0.5f);
     EXPECT_FLOAT_EQ(flat.android, 427);
