@@ -75,7 +75,7 @@ bool Database::setUp(const DatabaseOptions& options) {
     if (!options.writeAheadLog) return true;
     if (journalMode() != "wal" && !exec("PRAGMA journal_mode=WAL")) return false;
     if (journalMode() != "wal") console_->line("SQLite: \"" + path_.string() + "\" keeps its rollback journal");
-    return exec("PRAGMA synchronous=NORMAL");
+    return exec(options.flushEachCommit ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
 }
 
 Statement Database::prepare(std::string_view sql) {
@@ -103,6 +103,8 @@ bool Database::exec(std::string_view sql) {
 }
 
 std::int64_t Database::lastInsertRowId() const { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }
+
+bool Database::readOnly() const { return !db_ || sqlite3_db_readonly(db_, "main") == 1; }
 
 int Database::changes() const { return db_ ? sqlite3_changes(db_) : 0; }
 

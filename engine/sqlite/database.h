@@ -37,6 +37,8 @@ public:
     int changes() const;
     /// The journal mode in force ("wal", "delete", ...), lower case.
     std::string journalMode();
+    /// True when the connection may not write (the file or its folder is read-only).
+    bool readOnly() const;
     /// The file the connection is on.
     const std::filesystem::path& path() const { return path_; }
 

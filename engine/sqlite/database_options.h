@@ -10,6 +10,9 @@ struct DatabaseOptions {
     /// write plus two flushes (about a hundred times quicker for the round's small updates),
     /// and a crash of the program still loses nothing that was committed.
     bool writeAheadLog = false;
+    /// With the write-ahead log: flush it on every commit (synchronous FULL), so a commit
+    /// that has returned also survives a power cut. Worth it only for rare, precious writes.
+    bool flushEachCommit = false;
 
     /// A database of the documents folder, changed by the game.
     static DatabaseOptions documents() { return {.access = Access::ReadWrite, .writeAheadLog = true}; }

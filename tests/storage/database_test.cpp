@@ -56,12 +56,25 @@ TEST_F(DatabaseTest, DocumentsOpensUseTheWriteAheadLog) {
     EXPECT_TRUE(console.captured().empty());
 }
 
+TEST_F(DatabaseTest, FlushingEachCommitAsksForFullSync) {
+    auto path = shipped("highscores.sqlite", 1);
+    auto db = Database::open(path, console, {.access = DatabaseOptions::Access::ReadWrite, .writeAheadLog = true,
+                                             .flushEachCommit = true});
+    ASSERT_TRUE(db);
+    EXPECT_EQ(db->journalMode(), "wal");
+    auto sync = db->prepare("PRAGMA synchronous");
+    ASSERT_TRUE(sync.step());
+    EXPECT_EQ(sync.getInt(0), 2);  // FULL
+    EXPECT_FALSE(db->readOnly());
+}
+
 TEST_F(DatabaseTest, ReadOnlyOpensLeaveTheJournalAlone) {
     auto path = shipped("taglines.sqlite", 3);
     {
         auto db = Database::open(path, console, DatabaseOptions::resources());
         ASSERT_TRUE(db);
         EXPECT_EQ(db->journalMode(), "delete");
+        EXPECT_TRUE(db->readOnly());
         auto count = db->prepare("SELECT count(*) AS n FROM badges");
         ASSERT_TRUE(count.step());
         EXPECT_EQ(count.getInt("n"), 3);
