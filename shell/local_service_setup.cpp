@@ -1,16 +1,15 @@
 #include "shell/local_service_setup.h"
 
 #include "engine/sqlite/database.h"
+#include "shell/leaderboard_ids.h"
 
 namespace pellorim {
 
 engine::TitleMap leaderboardTitles(const ServiceSettings& settings) {
     engine::TitleMap titles;
-    for (int length : {10, 25, 50, 75, 100}) {
-        const auto id = settings.getOr("leaderboard.arcade" + std::to_string(length), "");
-        if (!id.empty()) titles[id] = "Round of " + std::to_string(length);
-    }
-    if (const auto id = settings.getOr("leaderboard.survival", ""); !id.empty()) titles[id] = "Survival";
+    const auto boards = LeaderboardIds::fromSettings(settings);
+    for (const auto& board : boards.entries())
+        titles[board.id] = board.gameType == 2 ? std::string("Survival") : "Round of " + std::to_string(board.questionsTotal);
     return titles;
 }
 

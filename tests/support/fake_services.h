@@ -25,8 +25,9 @@ public:
         onComplete = std::move(done);
     }
     void show(const engine::SocialBoardRequest& r) override { shown.push_back(r); }
-    void submitScore(const std::string& board, long long value, const std::string&) override {
+    void submitScore(const std::string& board, long long value, const std::string& displayText) override {
         scores.emplace_back(board, value);
+        displayTexts.push_back(displayText);
     }
     void unlockAchievement(const std::string& id) override { achievements.push_back(id); }
     const std::string& provider() const override { return provider_; }
@@ -34,6 +35,7 @@ public:
     std::vector<engine::SocialGamingInit> inits;
     std::vector<engine::SocialBoardRequest> shown;
     std::vector<std::pair<std::string, long long>> scores;
+    std::vector<std::string> displayTexts;  ///< one per score; empty where none was given
     std::vector<std::string> achievements;
     std::function<void(bool)> onComplete;
 
