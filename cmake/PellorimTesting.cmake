@@ -9,5 +9,8 @@ function(pellorim_add_test name)
     PELLORIM_RESOURCES="${PELLORIM_RESOURCES}"
     PELLORIM_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   add_dependencies(${name} resources)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  # A parameterised case is named by its table's name generator alone: without NO_PRETTY_VALUES
+  # CMake appends gtest's "# GetParam() = ..." print of the case, which for a struct is a dump
+  # of its bytes, pointers and all, so the name would change from build to build.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 120)
 endfunction()

@@ -3,11 +3,11 @@
 // generators and are checked once they exist.
 #include "tests/assets/asset_list.h"
 #include "tests/assets/png_info.h"
+#include "tests/support/test_name.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -92,13 +92,8 @@ TEST_P(ResourceFileTest, IsBuiltAtItsSizes) {
   }
 }
 
-std::string testName(const ::testing::TestParamInfo<AssetEntry>& info) {
-  std::string name = info.param.file;
-  std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(AssetList, ResourceFileTest, ::testing::ValuesIn(listedFiles()), testName);
+INSTANTIATE_TEST_SUITE_P(AssetList, ResourceFileTest, ::testing::ValuesIn(listedFiles()),
+                         [](const auto& info) { return testing_support::testNameOf(info.param.file); });
 
 TEST(DesktopIconTest, IsBuiltWithItsSource) {
   const auto icon = readPng(resourcePath("pellorim.png"));

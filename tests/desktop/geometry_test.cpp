@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 #include "engine/sdl/artwork_variant.h"
 #include "engine/sdl/letterbox.h"
@@ -48,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LetterboxCase{400, 900, 1.25, 0, -120, 320, 720}, // tall: top and bottom
                       LetterboxCase{1280, 960, 2, -160, 0, 640, 480},   // high-DPI drawable
                       LetterboxCase{768, 1024, 2.133333f, -20, 0, 360, 480},  // tablet
-                      LetterboxCase{1536, 2048, 4.266667f, -20, 0, 360, 480}));
+                      LetterboxCase{1536, 2048, 4.266667f, -20, 0, 360, 480}),
+    [](const auto& info) { return std::to_string(info.param.width) + "x" + std::to_string(info.param.height); });
 
 TEST(Letterbox, DrawableWithoutAreaKeepsScaleOne) {
     for (auto [w, h] : {std::pair{0, 0}, {0, 480}, {-5, 100}}) {

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <sstream>
+#include <string>
+
+#include "tests/support/test_name.h"
 
 namespace {
 
@@ -11,9 +15,18 @@ struct EasingCase {
     double t, expected;
 };
 
-std::ostream& operator<<(std::ostream& os, const EasingCase& c) {
-    return os << "easing" << static_cast<int>(c.easing) << "@" << c.t;
+const char* curveName(engine::Easing easing) {
+    switch (easing) {
+        case engine::Easing::Default: return "Default";
+        case engine::Easing::Linear: return "Linear";
+        case engine::Easing::OutQuad: return "OutQuad";
+        case engine::Easing::InQuad: return "InQuad";
+        case engine::Easing::InOutQuad: return "InOutQuad";
+    }
+    return "Unknown";
 }
+
+std::ostream& operator<<(std::ostream& os, const EasingCase& c) { return os << curveName(c.easing) << " at " << c.t; }
 
 class EasingTable : public ::testing::TestWithParam<EasingCase> {};
 
@@ -36,6 +49,11 @@ INSTANTIATE_TEST_SUITE_P(Curves, EasingTable,
                                            EasingCase{Easing::Default, 0.5, 0.75},
                                            // Out-of-range times clamp rather than overshoot.
                                            EasingCase{Easing::OutQuad, 1.5, 1.0},
-                                           EasingCase{Easing::InOutQuad, -0.5, 0.0}));
+                                           EasingCase{Easing::InOutQuad, -0.5, 0.0}),
+                         [](const auto& info) {
+                             std::ostringstream text;
+                             text << info.param;
+                             return testing_support::testNameOf(text.str());
+                         });
 
 }  // namespace

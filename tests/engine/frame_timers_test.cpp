@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -41,7 +43,11 @@ INSTANTIATE_TEST_SUITE_P(QuestionTimeline, FrameSpans,
                                            SpanCase{30, 1, 30}, SpanCase{30, 0.1, 3},
                                            SpanCase{30, 13, 390}, SpanCase{30, 23, 690},
                                            SpanCase{60, 0.75, 45}, SpanCase{60, 0.01, 1},
-                                           SpanCase{30, 0.05, 2}));
+                                           SpanCase{30, 0.05, 2}),
+                         [](const auto& info) {
+                             const auto ms = std::lround(info.param.seconds * 1000);
+                             return std::to_string(ms) + "ms_at_" + std::to_string(info.param.fps) + "fps";
+                         });
 
 TEST(FrameTimers, RepeatsForTheGivenCountThenStops) {
     engine::FrameTimers game(60);

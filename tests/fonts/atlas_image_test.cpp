@@ -3,10 +3,12 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
-#include <cctype>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "fonts/descriptor_library.h"
+#include "tests/support/test_name.h"
 
 namespace {
 
@@ -15,6 +17,7 @@ struct AtlasFile {
     const char* suffix;  ///< "" or a density variant such as "@2x"
     int factor;
 };
+void PrintTo(const AtlasFile& f, std::ostream* out) { *out << f.name << f.suffix << ".png"; }
 
 class BakedAtlas : public ::testing::TestWithParam<AtlasFile> {};
 
@@ -63,9 +66,8 @@ INSTANTIATE_TEST_SUITE_P(Fonts, BakedAtlas,
                                            AtlasFile{"Verdana-Bold_14", "@2x", 2},
                                            AtlasFile{"Verdana-Bold_14", "@4x", 4}),
                          [](const auto& info) {
-                             std::string n = std::string(info.param.name) + "_" + std::to_string(info.param.factor) + "x";
-                             for (char& c : n) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return n;
+                             return testing_support::testNameOf(std::string(info.param.name) + " " +
+                                                                std::to_string(info.param.factor) + "x");
                          });
 
 TEST(BakedAtlas, PlainGlyphsAreWhite) {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 
 #include "fonts/descriptor_library.h"
+#include "tests/support/test_name.h"
 
 namespace {
 
@@ -16,6 +18,7 @@ struct Expected {
     const char* file;
     int kernings, kernMin, kernMax;
 };
+void PrintTo(const Expected& e, std::ostream* out) { *out << e.name; }
 
 const Expected kShipped[] = {
     {"Impact_84", "Impact", 84, 102, 85, 1024, 512, "Impact_84_GRAY.png", 163, -11, 3},
@@ -145,7 +148,7 @@ TEST_P(ShippedDescriptor, KeepsKerningWithinTheStatedAmounts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, ShippedDescriptor, ::testing::ValuesIn(kShipped),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::ByCaseName{});
 
 class ShippedRelations : public ::testing::Test {
 protected:

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "tests/menus/game_fixture.h"
+#include "tests/support/test_name.h"
 
 namespace {
 
@@ -32,6 +36,9 @@ struct LaunchCount {
     std::string after;
     bool prompt;
 };
+void PrintTo(const LaunchCount& c, std::ostream* out) {
+    *out << "itunes_review.txt holding " << ::testing::PrintToString(c.before);
+}
 
 class RatingCounter : public GameFixture, public ::testing::WithParamInterface<LaunchCount> {};
 
@@ -51,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LaunchCount{"-2", "-1", false}, LaunchCount{"-1", "0", false},
                       LaunchCount{"  3\n", "4", false}, LaunchCount{"abc", "1", false},
                       LaunchCount{"", "1", false}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& info) { return testing_support::testNameOf(info.param.before); });
 
 TEST_F(MenuTest, FreshInstallPromptsAtItsSeventhLaunchOnly) {
     for (int launchNo = 1; launchNo <= 7; ++launchNo) {
@@ -78,6 +85,9 @@ struct AlertAnswer {
     std::string counter;
     bool ratingPopup;
 };
+void PrintTo(const AlertAnswer& c, std::ostream* out) {
+    *out << (c.button.empty() ? "the back key" : '"' + c.button + '"');
+}
 
 class RatingAnswers : public GameFixture, public ::testing::WithParamInterface<AlertAnswer> {};
 
@@ -105,7 +115,10 @@ INSTANTIATE_TEST_SUITE_P(Buttons, RatingAnswers,
                                            AlertAnswer{"Maybe Later", "iTunes Review Remind Later", "1", false},
                                            AlertAnswer{"Stop Bugging Me", "iTunes Review Don't Remind", "0", false},
                                            AlertAnswer{"", "", "6", false}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         [](const auto& info) {
+                             const auto& button = info.param.button;
+                             return button.empty() ? std::string("BackKey") : testing_support::testNameOf(button);
+                         });
 
 TEST_F(MenuTest, ButtonsLogTheirEventAndAskForTheirScene) {
     const std::pair<std::string, std::pair<std::string, std::string>> cases[] = {

@@ -2,11 +2,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <ostream>
+#include <string>
 #include <sys/stat.h>
 
 #include "shell/banner_positions.h"
 #include "shell/startup.h"
 #include "tests/menus/game_fixture.h"
+#include "tests/support/test_name.h"
 
 namespace {
 
@@ -47,9 +51,13 @@ TEST_F(StartupTest, OnlyAMissingDatabaseIsCopiedAndADamagedOneStays) {
 }
 
 struct SoundFileCase {
+    const char* name;  ///< the file's content alone would not tell "1" from "1\n"
     std::string content;
     std::optional<int> soundValue;
 };
+void PrintTo(const SoundFileCase& c, std::ostream* out) {
+    *out << "sound.txt holding " << ::testing::PrintToString(c.content);
+}
 
 class StartupSoundFile : public GameFixture, public ::testing::WithParamInterface<SoundFileCase> {};
 
@@ -63,9 +71,10 @@ TEST_P(StartupSoundFile, SetsTheSoundFromTheFileAndNeverRewritesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Contents, StartupSoundFile,
-                         ::testing::Values(SoundFileCase{"0", 0}, SoundFileCase{"1", 1},
-                                           SoundFileCase{"1\n", std::nullopt}, SoundFileCase{"abc", std::nullopt}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         ::testing::Values(SoundFileCase{"Off", "0", 0}, SoundFileCase{"On", "1", 1},
+                                           SoundFileCase{"OneAndALineEnd", "1\n", std::nullopt},
+                                           SoundFileCase{"Letters", "abc", std::nullopt}),
+                         testing_support::ByCaseName{});
 
 TEST_F(StartupTest, ABadBannerRefreshFallsBackTo45SecondsWithALine) {
     launch();
@@ -91,6 +100,7 @@ struct PlatformCase {
     std::string platform, model;
     std::string provider, analyticsKey, placementKey, logo, moreGames;
 };
+void PrintTo(const PlatformCase& c, std::ostream* out) { *out << c.platform << " on " << c.model; }
 
 class PlatformBranches : public GameFixture, public ::testing::WithParamInterface<PlatformCase> {};
 
@@ -129,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "gamecenter_logo.png", "moreGames"},
         PlatformCase{"Linux", "PC", "openfeint", "analytics.key.other", "banner.placement.iphone",
                      "openfeint_logo.png", "moreGames"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& info) { return testing_support::testNameOf(info.param.platform + " " + info.param.model); });
 
 TEST_F(StartupTest, AnUnwritableDocumentsFolderStillShowsTheMenuWithSoundsOn) {
     if (geteuid() == 0) {

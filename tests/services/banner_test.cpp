@@ -1,7 +1,10 @@
 #include "engine/services/local/local_banner_adverts.h"
 
 #include "engine/services/local/local_social_gaming.h"
+#include <ostream>
+
 #include "tests/services/service_fixture.h"
+#include "tests/support/test_name.h"
 
 namespace {
 
@@ -21,6 +24,9 @@ struct PlaceCase {
     float givenY;
     float expectedTop;
 };
+void PrintTo(const PlaceCase& c, std::ostream* out) {
+    *out << c.name << ": " << c.platform << " on " << c.model << ", asked for " << c.givenY;
+}
 
 class BannerPlace : public ::testing::TestWithParam<PlaceCase> {};
 
@@ -57,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"AndroidTablet", "Android", "iPad", 0, 2, 427, 427},
         // 515 would hang past the visible bottom (524): the banner is kept on the screen.
         PlaceCase{"KeptOnTheVisibleScreen", "Linux", "PC", -44, 1, 515, 474}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::ByCaseName{});
 
 class BannerTest : public services_tests::ServiceTest {
 protected:

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "engine/services/local/web_address.h"
+#include "tests/support/test_name.h"
 
 namespace {
 
@@ -29,6 +33,7 @@ struct AddressCase {
     const char* url;
     bool opens;
 };
+void PrintTo(const AddressCase& c, std::ostream* out) { *out << ::testing::PrintToString(std::string(c.url)); }
 
 class StoreAddresses : public StoreTest, public ::testing::WithParamInterface<AddressCase> {};
 
@@ -59,7 +64,10 @@ INSTANTIATE_TEST_SUITE_P(
                       AddressCase{"https://host/a b", false},
                       AddressCase{"https://host/\n--flag", false},
                       AddressCase{" https://host/", false},
-                      AddressCase{"", false}));
+                      AddressCase{"", false}),
+    [](const auto& info) {
+        return std::string(info.param.opens ? "Opens_" : "Refuses_") + testing_support::testNameOf(info.param.url);
+    });
 
 TEST_F(StoreTest, ARefusedAddressIsShownSafely) {
     auto store = make(true);

@@ -10,6 +10,7 @@
 #include "shell/touch_blocker.h"
 #include "tests/support/headless_driver.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_name.h"
 
 namespace {
 
@@ -28,7 +29,8 @@ INSTANTIATE_TEST_SUITE_P(Table, FormatScore,
                                            ScoreCase{1000, "1,000"}, ScoreCase{12345, "12,345"},
                                            ScoreCase{123456, "123,456"}, ScoreCase{1234567, "1,234,567"},
                                            ScoreCase{1000000000, "1,000,000,000"},
-                                           ScoreCase{-4500, "-4,500"}));
+                                           ScoreCase{-4500, "-4,500"}),
+                         [](const auto& info) { return testing_support::testNameOf(std::to_string(info.param.value)); });
 
 TEST(SessionState, ResetsTouchWhatEachVariantSays) {
     testing_support::TempDir documents;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/headless_driver.h"
+#include "tests/support/test_name.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                  std::nullopt, 400 - 1000.0 / 60, 2, 1},
         EdgeCase{"TapOnACardKeepsThePageAndRunsTheCard", 1, [](PagerHarness& h) { h.drive.tap(160, 200); },
                  std::nullopt, std::nullopt, 1, 1, 1}),
-    [](const auto& info) { return info.param.name; });
+    testing_support::ByCaseName{});
 
 TEST(SlidePager, PitchAndFlickDistanceCountTheSideMargins) {
     engine::Console console;

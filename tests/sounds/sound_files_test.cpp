@@ -7,6 +7,7 @@
 
 #include "tests/sounds/sound_measures.h"
 #include "tests/sounds/wav_reader.h"
+#include "tests/support/test_name.h"
 #include "tools/soundgen/countdown_timing.h"
 
 namespace {
@@ -75,11 +76,6 @@ TEST_P(SoundFile, StartsAndEndsInSilence) {
     EXPECT_LE(std::abs(sound.samples.back()), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Resources, SoundFile, testing::ValuesIn(kSounds), [](const auto& info) {
-    std::string name = info.param.name;
-    name = name.substr(0, name.find('.'));
-    std::erase(name, '_');
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Resources, SoundFile, testing::ValuesIn(kSounds), testing_support::ByCaseName{});
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
+#include "tests/support/test_name.h"
 #include "tests/ui/ui_fixture.h"
 
 namespace {
@@ -26,14 +30,20 @@ protected:
     }
 };
 
-class AlertButtons : public AlertTest, public ::testing::WithParamInterface<std::pair<const char*, int>> {};
+struct ButtonCase {
+    std::string label;
+    int index;
+};
+void PrintTo(const ButtonCase& c, std::ostream* out) { *out << '"' << c.label << "\" is button " << c.index; }
+
+class AlertButtons : public AlertTest, public ::testing::WithParamInterface<ButtonCase> {};
 
 TEST_P(AlertButtons, EachButtonReportsItsIndexOnceAndCloses) {
     auto alert = showRating();
-    tapText(GetParam().first);
+    tapText(GetParam().label);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].action, "clicked");
-    EXPECT_EQ(reports[0].index, GetParam().second);
+    EXPECT_EQ(reports[0].index, GetParam().index);
     EXPECT_FALSE(alert->isOpen());
     EXPECT_EQ(driver.text("Rate our app?"), nullptr);
     EXPECT_EQ(e.stage.overlay().numChildren(), 0u);
@@ -46,8 +56,9 @@ TEST_P(AlertButtons, EachButtonReportsItsIndexOnceAndCloses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rating, AlertButtons,
-                         ::testing::Values(std::pair{"Rate Pellorim", 1}, std::pair{"Maybe Later", 2},
-                                           std::pair{"Stop Bugging Me", 3}));
+                         ::testing::Values(ButtonCase{"Rate Pellorim", 1}, ButtonCase{"Maybe Later", 2},
+                                           ButtonCase{"Stop Bugging Me", 3}),
+                         [](const auto& info) { return testing_support::testNameOf(info.param.label); });
 
 TEST_F(AlertTest, ShowsTitleMessageAndButtonsInOrderTopToBottom) {
     showRating();

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/support/test_name.h"
 #include "tests/ui/ui_fixture.h"
 
 namespace {
@@ -29,6 +34,10 @@ struct LineCase {
     float x, y;
     std::vector<float> lineYs;
 };
+void PrintTo(const LineCase& c, std::ostream* out) {
+    *out << c.name << ": " << ::testing::PrintToString(c.text) << " at " << c.width << " in " << c.style.font << " "
+         << c.style.size;
+}
 
 class LinePositions : public ParagraphTest, public ::testing::WithParamInterface<LineCase> {};
 
@@ -57,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"BadgeDescription", "Answer ten questions right in a row without a single miss.", 36,
                  {"Verdana-Bold", 12, 1.4f}, 160, 343, {359.8f, 376.6f}},
         LineCase{"LeftAligned", "A: Some Title", 41, {"Verdana", 14, 1.4f, TextAlign::Left}, 25, 220, {239.6f}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::ByCaseName{});
 
 TEST_F(ParagraphTest, RightAlignmentIsTakenAsCentred) {
     auto p = make("abc", 10, {"Verdana", 10, 1, TextAlign::Right}, 0, 0);

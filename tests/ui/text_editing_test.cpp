@@ -2,11 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "tests/support/test_name.h"
+
 namespace {
 
 struct EraseCase {
     std::string before, after;
 };
+void PrintTo(const EraseCase& c, std::ostream* out) {
+    *out << ::testing::PrintToString(c.before) << " -> " << ::testing::PrintToString(c.after);
+}
 
 class EraseLast : public ::testing::TestWithParam<EraseCase> {};
 
@@ -21,7 +30,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, EraseLast,
                                            EraseCase{"caf\xC3\xA9", "caf"},                // two bytes
                                            EraseCase{"a\xE2\x82\xAC", "a"},                // euro sign, three
                                            EraseCase{"x\xF0\x9F\x8E\xAC", "x"},            // clapper board, four
-                                           EraseCase{"\xC3\xA9\xC3\xA9", "\xC3\xA9"}));
+                                           EraseCase{"\xC3\xA9\xC3\xA9", "\xC3\xA9"}),
+                         [](const auto& info) { return testing_support::testNameOf(info.param.before); });
 
 struct AppendCase {
     const char* name;
@@ -30,6 +40,10 @@ struct AppendCase {
     std::string after;
     bool added;
 };
+void PrintTo(const AppendCase& c, std::ostream* out) {
+    *out << c.name << ": " << ::testing::PrintToString(c.typed) << " after " << ::testing::PrintToString(c.text)
+         << " within " << (c.max ? std::to_string(*c.max) : "no limit");
+}
 
 class AppendWithin : public ::testing::TestWithParam<AppendCase> {};
 
@@ -49,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AppendCase{"CountsCharactersNotBytes", "\xC3\xA9\xC3\xA9", "\xC3\xA9\xC3\xA9", 3,
                                  "\xC3\xA9\xC3\xA9\xC3\xA9", true},
                       AppendCase{"NothingTyped", "ab", "", 4, "ab", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::ByCaseName{});
 
 TEST(SanitizeTyped, LeavesOutWhatOneLineCannotHold) {
     EXPECT_EQ(engine::sanitizeTyped("a\nb\tc\rd"), "abcd");

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/support/test_name.h"
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -12,6 +18,9 @@ struct WrapCase {
     std::size_t width;
     Lines lines;
 };
+void PrintTo(const WrapCase& c, std::ostream* out) {
+    *out << c.name << ": " << ::testing::PrintToString(c.text) << " at " << c.width;
+}
 
 class WrapTable : public ::testing::TestWithParam<WrapCase> {};
 
@@ -43,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "answer will end the game."}},
         WrapCase{"SurvivalQuestion", "How long can you last?", 30, {"How long can you last?"}},
         WrapCase{"Caption", "CORRECT ANSWER:", 28, {"CORRECT ANSWER:"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::ByCaseName{});
 
 INSTANTIATE_TEST_SUITE_P(
     OddTexts, WrapTable,
@@ -59,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"LongFirstWordMakesNoEmptyLine", "bbbbbbbbbbbb c", 5, {"bbbbbbbbbbbb", "c"}},
         WrapCase{"CharactersNotBytes", "\xC3\xA9t\xC3\xA9 caf\xC3\xA9", 8, {"\xC3\xA9t\xC3\xA9 caf\xC3\xA9"}},
         WrapCase{"OnlyBlanksKeepTheInnerOne", "   ", 5, {" "}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::ByCaseName{});
 
 TEST(SplitWords, FollowsSingleBlanks) {
     EXPECT_EQ(engine::splitWords(" a  b"), (Lines{"a", "", "b"}));
