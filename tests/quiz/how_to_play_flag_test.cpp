@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -12,6 +13,9 @@ struct FlipCase {
     std::optional<std::string> content;
     std::optional<pellorim::HowToPlayFlip> flip;
 };
+void PrintTo(const FlipCase& c, std::ostream* out) {
+    *out << "howToPlay.txt " << (c.content ? "holding " + ::testing::PrintToString(*c.content) : "unreadable");
+}
 
 class SwitchFlip : public ::testing::TestWithParam<FlipCase> {};
 

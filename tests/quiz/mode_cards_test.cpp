@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ struct CardLines {
     int page;  ///< from 1
     std::vector<std::string> lines;
 };
+void PrintTo(const CardLines& c, std::ostream* out) { *out << "page " << c.page; }
 
 class CardText : public ::testing::TestWithParam<CardLines> {};
 
@@ -38,6 +40,9 @@ struct FirstPageCase {
     std::optional<std::int64_t> gameTypeValue;
     int page;
 };
+void PrintTo(const FirstPageCase& c, std::ostream* out) {
+    *out << "gameTypeValue " << (c.gameTypeValue ? std::to_string(*c.gameTypeValue) : "unset");
+}
 
 class FirstPage : public ::testing::TestWithParam<FirstPageCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -24,6 +25,7 @@ struct FieldsCase {
     std::int64_t mode, total, type;
     std::optional<std::int64_t> timer;  ///< expected, from a session whose casual clock is off
 };
+void PrintTo(const FieldsCase& c, std::ostream* out) { *out << pickerName(c.picker); }
 
 class PickerFields : public ::testing::TestWithParam<FieldsCase> {};
 
@@ -64,6 +66,9 @@ struct EventCase {
 std::string eventCaseName(const EventCase& c) {
     std::string total = !c.total ? "Unset" : *c.total < 0 ? "Minus" + std::to_string(-*c.total) : std::to_string(*c.total);
     return pickerName(c.picker) + "_" + total;
+}
+void PrintTo(const EventCase& c, std::ostream* out) {
+    *out << pickerName(c.picker) << " with gameQuestionsTotal " << (c.total ? std::to_string(*c.total) : "unset");
 }
 
 class PlayEvent : public ::testing::TestWithParam<EventCase> {};
@@ -107,6 +112,10 @@ struct FlagCase {
     pellorim::FlagRead read;
     bool shows;
 };
+void PrintTo(const FlagCase& c, std::ostream* out) {
+    *out << pickerName(c.picker) << " with howToPlay.txt "
+         << (c.read.wasMissing ? "missing" : "holding " + ::testing::PrintToString(c.read.content));
+}
 
 class HowToPlayBeforePlay : public ::testing::TestWithParam<FlagCase> {};
 
