@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 
 #include <string>
 #include <vector>
@@ -70,6 +71,9 @@ struct GoalCase {
     long long written;
     bool unlocks;
 };
+void PrintTo(const GoalCase& c, std::ostream* out) {
+    *out << c.name << ": badge " << c.badge << " at " << c.stored << " of " << c.goal;
+}
 
 class BadgeGoal : public BadgeProgressTest, public ::testing::WithParamInterface<GoalCase> {};
 
@@ -98,6 +102,7 @@ struct GenreCase {
     long long genre;
     int badge;  ///< 0: none of 9 to 14
 };
+void PrintTo(const GenreCase& c, std::ostream* out) { *out << "genre " << c.genre; }
 
 class GenreBadge : public BadgeProgressTest, public ::testing::WithParamInterface<GenreCase> {};
 

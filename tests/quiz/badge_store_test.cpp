@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <sstream>
 
 #include "engine/storage/file_reader.h"
@@ -54,6 +55,7 @@ struct BrokenFile {
     const char* bytes;  ///< nullptr: no file at all
     const char* said;
 };
+void PrintTo(const BrokenFile& c, std::ostream* out) { *out << c.name; }
 
 class BrokenBadgeFile : public testing_support::BadgeFixture, public ::testing::WithParamInterface<BrokenFile> {};
 

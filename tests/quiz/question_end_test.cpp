@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -15,6 +16,10 @@ struct EndCase {
     const char* next;
     bool slides;
 };
+void PrintTo(const EndCase& c, std::ostream* out) {
+    *out << c.name << ": mode " << c.mode << ", question " << c.progress << " of " << c.total
+         << (c.miss ? ", missed" : ", right");
+}
 
 class NextQuestionEnd : public ::testing::TestWithParam<EndCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -13,6 +14,10 @@ struct ScoreCase {
     long long streakBefore, totalBefore, pointsInPlay;
     long long awarded, step, afterTick1, afterTick19;
 };
+void PrintTo(const ScoreCase& c, std::ostream* out) {
+    *out << c.name << ": streak " << c.streakBefore << ", total " << c.totalBefore << ", " << c.pointsInPlay
+         << " in play";
+}
 
 class RightAnswerScoring : public ::testing::TestWithParam<ScoreCase> {};
 
