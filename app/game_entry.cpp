@@ -4,13 +4,19 @@
 
 #include "engine/audio/headless_audio.h"
 #include "menus/register_menus.h"
+#include "quiz/register_quiz.h"
+#include "records/register_records.h"
 #include "shell/local_service_setup.h"
 
 namespace {
 
 bool openInBrowser(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
 
-void registerScenes(pellorim::App& app) { pellorim::registerMenuScenes(app); }
+void registerScenes(pellorim::App& app) {
+    pellorim::registerMenuScenes(app);
+    pellorim::registerQuizScenes(app);
+    pellorim::registerRecordsScenes(app);
+}
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 
 #include "app/command_line.h"
 #include "app/game_entry.h"
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 #include "engine/core/engine.h"
 #include "engine/sdl/audio_device.h"
 #include "engine/sdl/resource_locator.h"

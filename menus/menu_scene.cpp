@@ -8,7 +8,7 @@
 
 namespace pellorim {
 
-MenuScene::MenuScene(App& app) : GameScene(app) {}
+MenuScene::MenuScene(App& app, engine::SceneKit& kit) : GameScene(app, kit) {}
 
 std::shared_ptr<engine::Group> MenuScene::create() {
     auto& session = app_.session;
@@ -16,7 +16,7 @@ std::shared_ptr<engine::Group> MenuScene::create() {
     const float oy = stage.screenOriginY();
 
     group_ = std::make_shared<engine::Group>();
-    app_.game().isActive = false;
+    kit().game().isActive = false;
     click_.emplace(app_.audio);
 
     if (!session.gameTypeValue) runRatingPrompt();  // first menu of this run
@@ -28,11 +28,11 @@ std::shared_ptr<engine::Group> MenuScene::create() {
 
     const std::string logo = networkLogoFile(app_);
     engine::ImageButton::make(
-        app_.engine.touches, *group_,
+        kit(), *group_,
         {.defaultFile = logo, .overFile = logo, .width = 50, .height = 50, .x = 285, .y = 25 + oy, .id = "bt04",
          .onEvent = [this](const engine::ButtonEvent& e) {
-             if (e.phase == "press") click_->play(app_.session);
-             else if (e.phase == "release") {
+             if (e.phase == engine::ButtonPhase::Press) click_->play(app_.session);
+             else if (e.phase == engine::ButtonPhase::Release) {
                  if (app_.onIPhoneOS()) showNetworkBoard(app_, "leaderboards", "Press GameCenter Button");
                  else showNetworkBoard(app_, "dashboard", "Press OpenFeint Button");
              }
@@ -46,10 +46,10 @@ std::shared_ptr<engine::Group> MenuScene::create() {
     mainButton(380, "MORE GAMES", 28, "bt04", "Press More Games Button",
                app_.onAndroid() ? "moreGamesAndroid" : "moreGames", rows[2]);
 
-    toggle_ = std::make_unique<SoundToggle>(app_, *group_, *click_,
+    toggle_ = std::make_unique<SoundToggle>(app_, kit(), *group_, *click_,
                                             SoundToggle::Spec{.size = 30, .cx = 30, .cy = 25 + oy, .stopsSound = false});
 
-    popInBounce(app_.engine, scope(), rows, 150);
+    popInBounce(kit(), rows, 150);
     // Arms on "back" or "menu" but never consumes: the system's default applies here.
     listenForKeys({.consumes = false});
     return group_;
@@ -60,15 +60,15 @@ std::shared_ptr<engine::ImageButton> MenuScene::mainButton(float y, const std::s
                                                            std::string target,
                                                            std::vector<std::shared_ptr<engine::DisplayObject>>& row) {
     auto button = engine::ImageButton::make(
-        app_.engine.touches, *group_,
+        kit(), *group_,
         {.defaultFile = "blankButton.png", .overFile = "blankButtonFlipped.png", .width = 200, .height = 50,
          .x = 160, .y = y, .id = id,
          .onEvent = [this, event, target = std::move(target)](const engine::ButtonEvent& e) {
-             if (e.phase == "press") {
+             if (e.phase == engine::ButtonPhase::Press) {
                  click_->play(app_.session);
-             } else if (e.phase == "release") {
+             } else if (e.phase == engine::ButtonPhase::Release) {
                  app_.logEvent(event);
-                 changeScene(target, "moveFromRight");
+                 changeScene(target, engine::SceneEffect::MoveFromRight);
              }
          }});
     auto text = app_.newRetinaText(*group_, label, 160, y, "Impact", labelSize, engine::TextAlign::Center,
@@ -90,7 +90,7 @@ void MenuScene::runRatingPrompt() {
     const RatingDecision decision = decideRatingPrompt(content);
     if (decision.rewrite) app_.storage.write(kReviewFile, *decision.rewrite);
     if (decision.showPrompt)
-        showRatingAlert(app_, scope(), [this](int button) { onRatingAnswer(button); });
+        showRatingAlert(kit(), [this](int button) { onRatingAnswer(button); });
 }
 
 void MenuScene::onRatingAnswer(int button) {

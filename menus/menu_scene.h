@@ -14,7 +14,7 @@ namespace pellorim {
 
 class MenuScene : public GameScene {
 public:
-    explicit MenuScene(App& app);
+    MenuScene(App& app, engine::SceneKit& kit);
     std::shared_ptr<engine::Group> create() override;
 
     /// The rating alert's answer: button 1 to 3, or 0 when it was dismissed.

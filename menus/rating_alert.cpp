@@ -4,12 +4,11 @@
 
 namespace pellorim {
 
-void showRatingAlert(App& app, engine::Scope& scope, std::function<void(int)> onAnswer) {
-    auto answer = scope.guard(std::move(onAnswer));
-    engine::Alert::show(app.engine, {.title = "Help support an indie developer",
+void showRatingAlert(engine::SceneKit& kit, std::function<void(int)> onAnswer) {
+    engine::Alert::show(kit, {.title = "Help support an indie developer",
                                      .message = "Rate our app?",
                                      .buttons = {"Rate Pellorim", "Maybe Later", "Stop Bugging Me"},
-                                     .onComplete = [answer](const engine::AlertEvent& e) { answer(e.index); }});
+                                     .onComplete = [answer = std::move(onAnswer)](const engine::AlertEvent& e) { answer(e.index); }});
 }
 
 }  // namespace pellorim

@@ -3,12 +3,12 @@
 // "Rate Pellorim", "Maybe Later" and "Stop Bugging Me".
 #include <functional>
 
-#include "engine/core/scope.h"
+#include "engine/kit/scene_kit.h"
 #include "shell/app.h"
 
 namespace pellorim {
 
 /// Shows the alert; `onAnswer` gets the button from 1, or 0 when it was dismissed.
-void showRatingAlert(App& app, engine::Scope& scope, std::function<void(int)> onAnswer);
+void showRatingAlert(engine::SceneKit& kit, std::function<void(int)> onAnswer);
 
 }  // namespace pellorim

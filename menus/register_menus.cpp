@@ -5,7 +5,7 @@
 namespace pellorim {
 
 void registerMenuScenes(App& app) {
-    app.engine.scenes.registerScene("menu", [&app] { return std::make_unique<MenuScene>(app); });
+    app.registerScene("menu", [&app](engine::SceneKit& kit) { return std::make_unique<MenuScene>(app, kit); });
 }
 
 }  // namespace pellorim

@@ -1,16 +1,33 @@
 #include "shell/app.h"
 
+#include "engine/core/engine.h"
+
 namespace pellorim {
 
 App::App(engine::Engine& engine, engine::Storage& storage, engine::Audio& audio,
          engine::Services& services, engine::CharsetRegistry& charsets, ServiceSettings settings)
-    : engine(engine), storage(storage), audio(audio), services(services), charsets(charsets),
-      console(engine.console()),
-      settings(std::move(settings)), sound(session, storage) {}
+    : storage(storage), audio(audio), services(services), charsets(charsets), console(engine.console()),
+      settings(std::move(settings)), sound(session, storage), engine_(engine), stage_(engine.stage),
+      platform_(engine.platform()), appKit_(engine.makeKit()) {}
+
+App::~App() = default;
 
 engine::Group& App::root() {
-    if (!root_) root_ = engine.stage.newGroup(engine.stage.root());
+    if (!root_) root_ = stage_.newGroup(stage_.root());
     return *root_;
+}
+
+std::unique_ptr<engine::SceneKit> App::makeOwnerKit() { return engine_.makeKit(); }
+
+void App::registerScene(const std::string& name, SceneFactory factory) {
+    engine_.scenes.registerScene(name, std::move(factory));
+}
+
+bool App::isSceneRegistered(const std::string& name) const { return engine_.scenes.isRegistered(name); }
+
+void App::startScenes(const std::string& first) {
+    root().insert(engine_.scenes.view());
+    engine_.scenes.gotoScene(first);
 }
 
 void App::logEvent(const std::string& name) {
@@ -19,13 +36,13 @@ void App::logEvent(const std::string& name) {
 
 std::shared_ptr<engine::ImageRect> App::newObject(engine::Group& group, const std::string& file,
                                                   float width, float height, float cx, float cy) {
-    return engine.stage.newImage(group, file, width, height, cx, cy);
+    return stage_.newImage(group, file, width, height, cx, cy);
 }
 
 std::shared_ptr<engine::Text> App::newRetinaText(engine::Group& group, const std::string& text, float x,
                                                  float y, const std::string& font, float size,
                                                  engine::TextAlign align, engine::Color color) {
-    return engine.stage.newText(group, text, x, y, font, size, align, color);
+    return stage_.newText(group, text, x, y, font, size, align, color);
 }
 
 }  // namespace pellorim

@@ -1,12 +1,14 @@
 #pragma once
-// The one context of a run of the game: the engine, the folders, sound, the outside
-// services, their settings and the session record. Every scene gets it; tests build a
-// fresh one each.
+// The one context of a run of the game: the folders, sound, the outside services, their
+// settings and the session record. Every scene gets it beside its kit; tests build a
+// fresh one each. The engine itself stays behind it: scenes reach the engine's
+// facilities only through their kit.
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "engine/core/engine.h"
+#include "engine/kit/scene_kit.h"
+#include "engine/scene/scene.h"
 #include "engine/services/services.h"
 #include "engine/storage/storage.h"
 #include "engine/text/charset_registry.h"
@@ -17,6 +19,7 @@
 
 namespace engine {
 class Audio;
+class Engine;
 }
 
 namespace pellorim {
@@ -25,8 +28,10 @@ class App {
 public:
     App(engine::Engine& engine, engine::Storage& storage, engine::Audio& audio,
         engine::Services& services, engine::CharsetRegistry& charsets, ServiceSettings settings);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
 
-    engine::Engine& engine;
     engine::Storage& storage;
     engine::Audio& audio;
     engine::Services& services;
@@ -42,14 +47,22 @@ public:
     /// Whether the player is signed in to the social-gaming service; recorded, never read.
     bool socialSignedIn = false;
 
-    engine::Stage& stage() { return engine.stage; }
+    engine::Stage& stage() { return stage_; }
     /// The root display group of the game (made at start-up); the scenes' view lies in it.
     engine::Group& root();
-    /// Owner of what outlives every scene (start-up listeners, the round's system listener).
-    engine::Scope& appScope() { return appScope_; }
+    /// The kit of what lives as long as the run (start-up listeners).
+    engine::SceneKit& appKit() { return *appKit_; }
+    /// A kit of its own for an owner that outlives scenes (the round's system listener,
+    /// its suspension panel); it ends when the owner drops it.
+    std::unique_ptr<engine::SceneKit> makeOwnerKit();
 
-    const std::string& platformName() const { return engine.platform().platformName; }
-    const std::string& model() const { return engine.platform().model; }
+    using SceneFactory = std::function<std::unique_ptr<engine::Scene>(engine::SceneKit&)>;
+    void registerScene(const std::string& name, SceneFactory factory);
+    bool isSceneRegistered(const std::string& name) const;
+
+    const engine::PlatformInfo& platform() const { return platform_; }
+    const std::string& platformName() const { return platform_.platformName; }
+    const std::string& model() const { return platform_.model; }
     bool onIPhoneOS() const { return platformName() == "iPhone OS"; }
     bool onAndroid() const { return platformName() == "Android"; }
 
@@ -64,14 +77,14 @@ public:
     std::shared_ptr<engine::Text> newRetinaText(engine::Group& group, const std::string& text, float x,
                                                 float y, const std::string& font, float size,
                                                 engine::TextAlign align, engine::Color color);
-    engine::FrameTimers& game() { return engine.game; }
-    engine::FrameTimerId performAfterDelay(double seconds, std::function<void()> fn, int times,
-                                           engine::Scope& scope) {
-        return engine.game.performAfterDelay(seconds, std::move(fn), times, &scope);
-    }
+    /// Puts the scenes' view into the root group and changes to the first scene.
+    void startScenes(const std::string& first);
 
 private:
-    engine::Scope appScope_;
+    engine::Engine& engine_;
+    engine::Stage& stage_;
+    const engine::PlatformInfo& platform_;
+    std::unique_ptr<engine::SceneKit> appKit_;
     std::shared_ptr<engine::Group> root_;
 };
 

@@ -2,15 +2,15 @@
 
 namespace pellorim {
 
-std::shared_ptr<engine::ImageButton> newBackArrow(App& app, engine::Group& group, ClickSound& click,
+std::shared_ptr<engine::ImageButton> newBackArrow(App& app, engine::SceneKit& kit, engine::Group& group, ClickSound& click,
                                                   float y, std::function<void()> onLeave) {
     return engine::ImageButton::make(
-        app.engine.touches, group,
+        kit, group,
         {.defaultFile = "backArrow.png", .overFile = "backArrow.png", .width = 45, .height = 42,
          .x = 39, .y = y, .id = "bt01",
          .onEvent = [&app, &click, onLeave = std::move(onLeave)](const engine::ButtonEvent& e) {
-             if (e.phase == "press") click.play(app.session);
-             else if (e.phase == "release" && onLeave) onLeave();
+             if (e.phase == engine::ButtonPhase::Press) click.play(app.session);
+             else if (e.phase == engine::ButtonPhase::Release && onLeave) onLeave();
          }});
 }
 

@@ -11,7 +11,7 @@
 namespace pellorim {
 
 /// `onLeave` removes the screen's key listener and asks for the change.
-std::shared_ptr<engine::ImageButton> newBackArrow(App& app, engine::Group& group, ClickSound& click,
+std::shared_ptr<engine::ImageButton> newBackArrow(App& app, engine::SceneKit& kit, engine::Group& group, ClickSound& click,
                                                   float y, std::function<void()> onLeave);
 
 }  // namespace pellorim

@@ -5,18 +5,17 @@ namespace pellorim {
 void GameScene::listenForKeys(KeyConvention::Actions actions) {
     removeKeyListener();
     keys_ = std::make_unique<KeyConvention>(std::move(actions));
-    keyListener_ = app_.engine.keys.addListener(
-        [this](const engine::KeyEvent& e) { return keys_->onKeyEvent(e); }, &scope());
+    keyListener_ = kit().onKey([this](const engine::KeyEvent& e) { return keys_->onKeyEvent(e); });
 }
 
 void GameScene::removeKeyListener() {
-    if (keyListener_) app_.engine.keys.removeListener(*keyListener_);
+    if (keyListener_) kit().removeKeyListener(*keyListener_);
     keyListener_.reset();
 }
 
-void GameScene::changeScene(const std::string& name, std::string_view effect) {
+void GameScene::changeScene(const std::string& name, engine::SceneEffect effect) {
     removeKeyListener();
-    app_.engine.scenes.gotoScene(name, effect);
+    kit().gotoScene(name, effect);
 }
 
 }  // namespace pellorim

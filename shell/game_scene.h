@@ -1,6 +1,8 @@
 #pragma once
-// The base of the game's screens: the app, the scene's scope, its key listener and the
-// change to another scene (which always removes the key listener first).
+// The base of the game's screens: the app (state, folders, sound, services), the scene's
+// kit (everything of the engine a screen may touch, ended when the screen is left), its
+// key listener and the change to another scene (which always removes the key listener
+// first).
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,22 +15,14 @@ namespace pellorim {
 
 class GameScene : public engine::Scene {
 protected:
-    explicit GameScene(App& app) : app_(app) {}
+    GameScene(App& app, engine::SceneKit& kit) : engine::Scene(kit), app_(app) {}
 
-    /// Registers the scene's key listener (`onKeyEvent`) with the key convention.
+    /// Registers the scene's key listener with the key convention.
     void listenForKeys(KeyConvention::Actions actions);
     /// Takes the key listener off; scenes do this before every change they ask for.
     void removeKeyListener();
     /// Removes the key listener, then asks for the change.
-    void changeScene(const std::string& name, std::string_view effect = "");
-
-    /// An engine timer of this scene.
-    engine::TimerId after(double ms, std::function<void()> fn, int iterations = 1) {
-        return app_.engine.timers.after(ms, std::move(fn), iterations, &scope());
-    }
-    engine::TweenId tween(const std::shared_ptr<engine::DisplayObject>& obj, engine::TweenSpec spec) {
-        return app_.engine.tweens.to(obj, std::move(spec), &scope());
-    }
+    void changeScene(const std::string& name, engine::SceneEffect effect = engine::SceneEffect::None);
 
     App& app_;
 

@@ -5,7 +5,7 @@
 // that never consumes (the main menu) leaves both keys to the system's default.
 #include <functional>
 
-#include "engine/system/key_event.h"
+#include "engine/base/key_arming.h"
 
 namespace pellorim {
 
@@ -24,12 +24,12 @@ public:
     /// The listener: returns whether the event is consumed.
     bool onKeyEvent(const engine::KeyEvent& event);
 
-    bool armed() const { return armed_; }
+    bool armed() const { return arming_.armed(); }
     bool handled() const { return handled_; }
 
 private:
     Actions actions_;
-    bool armed_ = false;
+    engine::KeyArming arming_;
     bool handled_ = false;
 };
 

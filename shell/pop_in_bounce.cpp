@@ -4,7 +4,7 @@ namespace pellorim {
 
 namespace {
 
-void startStep(engine::Engine& engine, engine::Scope& scope, std::shared_ptr<std::vector<BounceRow>> rows,
+void startStep(engine::SceneKit& kit, std::shared_ptr<std::vector<BounceRow>> rows,
                double rowDelayMs, size_t step) {
     if (step >= std::size(kBounceSteps) || rows->empty() || rows->front().empty()) return;
     const auto [scale, ms] = kBounceSteps[step];
@@ -14,24 +14,22 @@ void startStep(engine::Engine& engine, engine::Scope& scope, std::shared_ptr<std
             engine::TweenSpec spec{.time = ms, .delay = static_cast<double>(r) * rowDelayMs,
                                    .xScale = scale, .yScale = scale};
             if (leader)
-                spec.onComplete = [&engine, &scope, rows, rowDelayMs, step] {
-                    startStep(engine, scope, rows, rowDelayMs, step + 1);
-                };
-            engine.tweens.to((*rows)[r][i], std::move(spec), &scope);
+                spec.onComplete = [&kit, rows, rowDelayMs, step] { startStep(kit, rows, rowDelayMs, step + 1); };
+            kit.tween((*rows)[r][i], std::move(spec));
         }
     }
 }
 
 }  // namespace
 
-void popInBounce(engine::Engine& engine, engine::Scope& scope, const std::vector<BounceRow>& rows,
+void popInBounce(engine::SceneKit& kit, const std::vector<BounceRow>& rows,
                  double rowDelayMs) {
     for (const auto& row : rows)
         for (const auto& element : row) {
             element->xScale = 0.1f;
             element->yScale = 0.1f;
         }
-    startStep(engine, scope, std::make_shared<std::vector<BounceRow>>(rows), rowDelayMs, 0);
+    startStep(kit, std::make_shared<std::vector<BounceRow>>(rows), rowDelayMs, 0);
 }
 
 }  // namespace pellorim

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "engine/kit/scene_kit.h"
 
 namespace pellorim {
 
@@ -19,7 +19,7 @@ struct BounceStep {
 inline constexpr BounceStep kBounceSteps[] = {{1.0f, 300}, {0.8f, 150}, {1.0f, 150}, {0.9f, 75}, {1.0f, 75}};
 
 /// Sets every element to scale 0.1 at once and starts the bounce; it ends with the scope.
-void popInBounce(engine::Engine& engine, engine::Scope& scope, const std::vector<BounceRow>& rows,
+void popInBounce(engine::SceneKit& kit, const std::vector<BounceRow>& rows,
                  double rowDelayMs);
 
 }  // namespace pellorim

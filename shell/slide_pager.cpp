@@ -5,16 +5,16 @@
 
 namespace pellorim {
 
-SlidePager::SlidePager(engine::Engine& engine, engine::Scope& scope, engine::Group& screen,
+SlidePager::SlidePager(engine::SceneKit& kit, engine::Group& screen,
                        std::vector<std::shared_ptr<engine::Group>> pages, float arrowY,
                        std::function<void()> settleAction)
-    : engine_(engine), scope_(scope), strip_(engine.stage.newGroup(screen)),
+    : kit_(kit), strip_(kit.stage().newGroup(screen)),
       settleAction_(std::move(settleAction)) {
-    const float margin = std::fabs(engine.stage.screenOriginX());
+    const float margin = std::fabs(kit.stage().screenOriginX());
     // A pitch wider than the visible screen keeps a neighbour page's overflowing art out
     // of sight at rest.
     pitch_ = 320 + 4 * margin;
-    flickDistance_ = engine.stage.visibleWidth() / 10;
+    flickDistance_ = kit.stage().visibleWidth() / 10;
     lastPage_ = std::max(0, static_cast<int>(pages.size()) - 1);
 
     for (size_t k = 0; k < pages.size(); ++k) {
@@ -24,33 +24,33 @@ SlidePager::SlidePager(engine::Engine& engine, engine::Scope& scope, engine::Gro
         strip_->insert(page);
         const int number = static_cast<int>(k) + 1;
         if (static_cast<int>(k) < lastPage_) {
-            auto right = engine.stage.newImage(*page, "right.png", 32, 32, 287, arrowY);
-            right->onTap = [this, number](const engine::TapEvent&) {
+            auto right = kit.stage().newImage(*page, "right.png", 32, 32, 287, arrowY);
+            kit.onTap(*right, [this, number](const engine::TapEvent&) {
                 goToPage(number + 1, Mode::Move);
                 return true;
-            };
+            });
         }
         if (k > 0) {
-            auto left = engine.stage.newImage(*page, "left.png", 32, 32, 33, arrowY);
-            left->onTap = [this, number](const engine::TapEvent&) {
+            auto left = kit.stage().newImage(*page, "left.png", 32, 32, 33, arrowY);
+            kit.onTap(*left, [this, number](const engine::TapEvent&) {
                 goToPage(number - 1, Mode::Move);
                 return true;
-            };
+            });
         }
     }
-    strip_->onTouch = [this](const engine::TouchEvent& e) { return onSlideTouch(e); };
+    kit.onTouch(*strip_, [this](const engine::TouchEvent& e) { return onSlideTouch(e); });
 }
 
 SlidePager::~SlidePager() { cleanUp(); }
 
-std::shared_ptr<engine::Group> SlidePager::newPage(engine::Engine& engine) {
+std::shared_ptr<engine::Group> SlidePager::newPage(engine::SceneKit& kit) {
     auto page = std::make_shared<engine::Group>();
-    engine.stage.newImage(*page, "blankCanvas.png", 360, 480, 160, 240);
+    kit.stage().newImage(*page, "blankCanvas.png", 360, 480, 160, 240);
     return page;
 }
 
 void SlidePager::stopSlide() {
-    if (slide_) engine_.tweens.cancel(*slide_);
+    if (slide_) kit_.cancelTween(*slide_);
     slide_.reset();
 }
 
@@ -65,9 +65,8 @@ void SlidePager::goToPage(int n, Mode mode) {
 void SlidePager::slideTo(float target) {
     stopSlide();
     const double time = std::fabs(strip_->x - target) / pitch_ * kSlideMsPerPitch;
-    slide_ = engine_.tweens.to(strip_, {.time = time, .easing = engine::Easing::OutQuad, .x = target,
-                                        .onComplete = [this] { onPageSettled(); }},
-                               &scope_);
+    slide_ = kit_.tween(strip_, {.time = time, .easing = engine::Easing::OutQuad, .x = target,
+                                 .onComplete = [this] { onPageSettled(); }});
 }
 
 bool SlidePager::onSlideTouch(const engine::TouchEvent& e) {

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "engine/kit/scene_kit.h"
 
 namespace pellorim {
 
@@ -25,7 +25,7 @@ public:
     /// Puts the pages side by side in a strip in front of `screen`'s content so far, adds the
     /// arrows at `arrowY` and listens for touches on the strip. Pages are the screen's own
     /// groups (see `newPage`).
-    SlidePager(engine::Engine& engine, engine::Scope& scope, engine::Group& screen,
+    SlidePager(engine::SceneKit& kit, engine::Group& screen,
                std::vector<std::shared_ptr<engine::Group>> pages, float arrowY,
                std::function<void()> settleAction = nullptr);
     ~SlidePager();
@@ -33,7 +33,7 @@ public:
     SlidePager& operator=(const SlidePager&) = delete;
 
     /// A page group that begins with the blank canvas every page lies on.
-    static std::shared_ptr<engine::Group> newPage(engine::Engine& engine);
+    static std::shared_ptr<engine::Group> newPage(engine::SceneKit& kit);
 
     /// Page n from 1: "snap" puts the strip there at once (no settle action), "move" slides.
     void goToPage(int n, Mode mode);
@@ -56,8 +56,7 @@ private:
     void stopSlide();
     float restX(int index) const { return -static_cast<float>(index) * pitch_; }
 
-    engine::Engine& engine_;
-    engine::Scope& scope_;
+    engine::SceneKit& kit_;
     std::shared_ptr<engine::Group> strip_;
     std::function<void()> settleAction_;
     float pitch_ = 320, flickDistance_ = 32;

@@ -3,11 +3,11 @@
 
 namespace pellorim {
 
-SoundToggle::SoundToggle(App& app, engine::Group& group, ClickSound& click, Spec spec)
+SoundToggle::SoundToggle(App& app, engine::SceneKit& kit, engine::Group& group, ClickSound& click, Spec spec)
     : app_(app), click_(click), spec_(spec) {
     const bool on = app.session.soundOn();
     icon_ = app.newObject(group, on ? "sound_on.png" : "sound_off.png", spec.size, spec.size, spec.cx, spec.cy);
-    icon_->onTouch = [this](const engine::TouchEvent& e) { return onTouch(e); };
+    kit.onTouch(*icon_, [this](const engine::TouchEvent& e) { return onTouch(e); });
 }
 
 bool SoundToggle::onTouch(const engine::TouchEvent& e) {

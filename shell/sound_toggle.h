@@ -19,7 +19,7 @@ public:
     };
 
     /// Builds the icon in `group` with its touch handling.
-    SoundToggle(App& app, engine::Group& group, ClickSound& click, Spec spec);
+    SoundToggle(App& app, engine::SceneKit& kit, engine::Group& group, ClickSound& click, Spec spec);
 
     engine::ImageRect& icon() { return *icon_; }
     /// The file the icon shows now.

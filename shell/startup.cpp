@@ -11,13 +11,10 @@ void signInToSocialGaming(App& app) {
     if (!social) return;
     if (app.onIPhoneOS()) {
         // Game Center signs in when the system says the app has started.
-        app.engine.systemEvents.add(
-            [&app, social](const engine::SystemEvent& e) {
-                if (e.type != "applicationStart") return false;
-                social->init({.provider = "gamecenter"}, [&app](bool signedIn) { app.socialSignedIn = signedIn; });
-                return true;
-            },
-            &app.appScope());
+        app.appKit().onSystemEvent([&app, social](const engine::SystemEvent& e) {
+            if (e.type != engine::SystemEventType::ApplicationStart) return;
+            social->init({.provider = "gamecenter"}, [&app](bool signedIn) { app.socialSignedIn = signedIn; });
+        });
         return;
     }
     const auto& s = app.settings;
@@ -83,8 +80,8 @@ void runStartup(App& app) {
     // 12.
     readFlagFile(app.storage, kHowToPlayFile);
     // 13.
-    root.insert(app.engine.scenes.view());
-    app.engine.scenes.gotoScene("menu");
+    (void)root;
+    app.startScenes("menu");
 }
 
 }  // namespace pellorim

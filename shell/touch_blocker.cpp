@@ -2,8 +2,8 @@
 
 namespace pellorim {
 
-std::shared_ptr<engine::Rect> newTouchBlocker(engine::Engine& engine, engine::Group& screen) {
-    auto& stage = engine.stage;
+std::shared_ptr<engine::Rect> newTouchBlocker(engine::SceneKit& kit, engine::Group& screen) {
+    auto& stage = kit.stage();
     auto blocker = stage.newRect(screen, stage.screenOriginX(), stage.screenOriginY(),
                                  stage.visibleWidth(), stage.visibleHeight(), engine::Color::black());
     blocker->alpha = 0;
@@ -12,8 +12,8 @@ std::shared_ptr<engine::Rect> newTouchBlocker(engine::Engine& engine, engine::Gr
     return blocker;
 }
 
-std::shared_ptr<engine::Text> newVeilText(engine::Engine& engine, engine::Group& screen) {
-    return engine.stage.newText(screen, "", 160, 200, "Impact", 60);
+std::shared_ptr<engine::Text> newVeilText(engine::SceneKit& kit, engine::Group& screen) {
+    return kit.stage().newText(screen, "", 160, 200, "Impact", 60);
 }
 
 void showLoadingVeil(engine::Rect& blocker, engine::Text& veilText) {

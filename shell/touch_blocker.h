@@ -4,15 +4,15 @@
 // front of it takes. Taps are not touches and pass it.
 #include <memory>
 
-#include "engine/core/engine.h"
+#include "engine/kit/scene_kit.h"
 
 namespace pellorim {
 
 /// Builds the blocker idle at the back of the screen's group.
-std::shared_ptr<engine::Rect> newTouchBlocker(engine::Engine& engine, engine::Group& screen);
+std::shared_ptr<engine::Rect> newTouchBlocker(engine::SceneKit& kit, engine::Group& screen);
 
 /// The veil's text, empty while idle: white Impact, size 60.
-std::shared_ptr<engine::Text> newVeilText(engine::Engine& engine, engine::Group& screen);
+std::shared_ptr<engine::Text> newVeilText(engine::SceneKit& kit, engine::Group& screen);
 
 /// Raises the blocker to 0.9 in front and shows "LOADING..." centred at (160, 200).
 void showLoadingVeil(engine::Rect& blocker, engine::Text& veilText);

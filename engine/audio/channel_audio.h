@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/audio/audio.h"
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@ namespace engine {
 
 Engine::Engine(EngineConfig config, Console& console)
     : stage(config.contentWidth, config.contentHeight), touches(stage), game(config.fps),
-      scenes(stage, touches, console), config_(std::move(config)), console_(console) {}
+      scenes(stage, touches, console, [this] { return makeKit(); }), config_(std::move(config)), console_(console) {}
 
 Engine::~Engine() {
     scenes.shutdown();
@@ -14,13 +14,31 @@ Engine::~Engine() {
     stage.root().removeAll();
 }
 
-void Engine::queueTouch(TouchPhase phase, float x, float y) { queue_.push_back(QueuedTouch{phase, x, y}); }
-
-void Engine::queueKey(const std::string& keyName, const std::string& phase) {
-    queue_.push_back(KeyEvent{keyName, phase});
+Facilities Engine::facilities() {
+    return Facilities{.stage = stage,
+                      .touches = touches,
+                      .tweens = tweens,
+                      .timers = timers,
+                      .game = game,
+                      .frameListeners = frameListeners,
+                      .keys = keys,
+                      .systemEvents = systemEvents,
+                      .textInput = textInput,
+                      .console = console_,
+                      .platform = config_.platform,
+                      .fps = config_.fps,
+                      .now = [this] { return now_; },
+                      .setKeyboardShown = [this](bool shown) { keyboardShown_ = shown; },
+                      .changeScene = [this](const std::string& name, Transition t) { scenes.gotoScene(name, t); }};
 }
 
-void Engine::queueSystemEvent(const std::string& type) { queue_.push_back(SystemEvent{type}); }
+void Engine::queueTouch(TouchPhase phase, float x, float y) { queue_.push_back(QueuedTouch{phase, x, y}); }
+
+void Engine::queueKey(KeyEvent event) {
+    queue_.push_back(std::move(event));
+}
+
+void Engine::queueSystemEvent(SystemEventType type) { queue_.push_back(SystemEvent{type}); }
 
 void Engine::queueTextInput(const std::string& text, const std::string& key) {
     queue_.push_back(TextInputEvent{text, key});
@@ -33,7 +51,7 @@ void Engine::deliver(const Queued& item) {
         lastKeyConsumed_ = keys.dispatch(*k);
     } else if (auto* s = std::get_if<SystemEvent>(&item)) {
         systemEvents.dispatch(*s);
-        if (s->type == "applicationExit") quitRequested_ = true;
+        if (s->type == SystemEventType::ApplicationExit) quitRequested_ = true;
     } else if (auto* ti = std::get_if<TextInputEvent>(&item)) {
         textInput.dispatch(*ti);
     }

@@ -10,9 +10,11 @@
 #include <string>
 #include <variant>
 
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 #include "engine/display/stage.h"
 #include "engine/input/touch_dispatcher.h"
+#include "engine/kit/scene_kit.h"
+#include "engine/kit/text_input_event.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/system/keys.h"
 #include "engine/system/platform_info.h"
@@ -29,12 +31,6 @@ struct EngineConfig {
     float contentWidth = 320;
     float contentHeight = 480;
     PlatformInfo platform;
-};
-
-/// Text typed into the focused text field, or an editing key ("backspace", "return").
-struct TextInputEvent {
-    std::string text;
-    std::string key;
 };
 
 class Engine {
@@ -65,9 +61,15 @@ public:
 
     // Input arrives through the queue and is delivered at the start of the next frame.
     void queueTouch(TouchPhase phase, float x, float y);
-    void queueKey(const std::string& keyName, const std::string& phase);
-    void queueSystemEvent(const std::string& type);
+    void queueKey(KeyEvent event);
+    void queueSystemEvent(SystemEventType type);
     void queueTextInput(const std::string& text, const std::string& key = "");
+
+    /// The engine's facilities as references, for kits and the scene manager.
+    Facilities facilities();
+    /// A kit with a scope of its own, for an owner that outlives scenes (overlays,
+    /// services, the app itself).
+    std::unique_ptr<SceneKit> makeKit() { return std::make_unique<SceneKit>(facilities()); }
 
     /// Runs one frame that moves the clock on by `elapsedMs`.
     void step(double elapsedMs);

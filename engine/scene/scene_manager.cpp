@@ -6,8 +6,9 @@
 
 namespace engine {
 
-SceneManager::SceneManager(Stage& stage, TouchDispatcher& touches, Console& console)
-    : stage_(stage), touches_(touches), console_(console), view_(std::make_shared<Group>()) {}
+SceneManager::SceneManager(Stage& stage, TouchDispatcher& touches, Console& console, KitFactory makeKit)
+    : stage_(stage), touches_(touches), console_(console), view_(std::make_shared<Group>()),
+      makeKit_(std::move(makeKit)) {}
 
 SceneManager::~SceneManager() { shutdown(); }
 
@@ -29,9 +30,17 @@ void SceneManager::gotoScene(const std::string& name, std::string_view effect, C
         console_.line("Unknown scene transition: " + std::string(effect));
         return;
     }
+    gotoScene(name, *transition);
+}
+
+void SceneManager::gotoScene(const std::string& name, Transition transition) {
+    if (!isRegistered(name)) {
+        console_.line("Scene not found: " + name);
+        return;
+    }
     if (pending_ && pending_->name == name) return;
     if (pending_) console_.line("Scene change to " + pending_->name + " replaced by " + name);
-    pending_ = Request{name, *transition};
+    pending_ = Request{name, transition};
 }
 
 void SceneManager::advance(double nowMs) {
@@ -52,9 +61,10 @@ void SceneManager::advance(double nowMs) {
 
 void SceneManager::leaveCurrent() {
     if (!current_) return;
-    current_->scope().end();
+    currentKit_->end();
     if (current_->hasCleanUp()) current_->cleanUp();
     current_.reset();
+    currentKit_.reset();
 }
 
 void SceneManager::apply(const Request& request, double nowMs) {
@@ -62,13 +72,15 @@ void SceneManager::apply(const Request& request, double nowMs) {
     leaveCurrent();
     if (outgoing) outgoing->hitEnabled = false;
 
-    auto scene = factories_.at(request.name)();
+    auto kit = makeKit_();
+    auto scene = factories_.at(request.name)(*kit);
     std::shared_ptr<Group> group = scene ? scene->create() : nullptr;
     if (!group) {
         console_.line("Scene " + request.name + " built no group");
         group = std::make_shared<Group>();
     }
     view_->insert(group);
+    currentKit_ = std::move(kit);
     current_ = std::move(scene);
     currentGroup_ = group;
     currentName_ = request.name;

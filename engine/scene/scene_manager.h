@@ -14,19 +14,21 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/console.h"
+#include "engine/base/console.h"
+#include "engine/kit/scene_kit.h"
 #include "engine/display/stage.h"
 #include "engine/input/touch_dispatcher.h"
 #include "engine/scene/scene.h"
-#include "engine/scene/transition.h"
+#include "engine/kit/transition.h"
 
 namespace engine {
 
-using SceneFactory = std::function<std::unique_ptr<Scene>()>;
+using SceneFactory = std::function<std::unique_ptr<Scene>(SceneKit&)>;
+using KitFactory = std::function<std::unique_ptr<SceneKit>()>;
 
 class SceneManager {
 public:
-    SceneManager(Stage& stage, TouchDispatcher& touches, Console& console);
+    SceneManager(Stage& stage, TouchDispatcher& touches, Console& console, KitFactory makeKit);
     ~SceneManager();
 
     void registerScene(const std::string& name, SceneFactory factory);
@@ -36,6 +38,7 @@ public:
     /// effect prints a console line and changes nothing.
     void gotoScene(const std::string& name, std::string_view effect = "",
                    Color fadeColor = Color::black());
+    void gotoScene(const std::string& name, Transition transition);
 
     /// The group the shown scene lies in; the app inserts it into its root group once.
     const std::shared_ptr<Group>& view() const { return view_; }
@@ -69,6 +72,8 @@ private:
     Console& console_;
     std::map<std::string, SceneFactory> factories_;
     std::shared_ptr<Group> view_;
+    KitFactory makeKit_;
+    std::unique_ptr<SceneKit> currentKit_;
     std::unique_ptr<Scene> current_;
     std::shared_ptr<Group> currentGroup_;
     std::string currentName_;

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/audio/audio.h"
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 
 namespace engine::sdl {
 

@@ -17,19 +17,19 @@ void EventTranslator::setGeometry(const Letterbox& box, int drawableWidth, int d
 void EventTranslator::requestExit() {
     if (exitRequested_) return;
     exitRequested_ = true;
-    engine_.queueSystemEvent("applicationExit");
+    engine_.queueSystemEvent(SystemEventType::ApplicationExit);
 }
 
 void EventTranslator::installDefaultKeys() {
     engine_.keys.setDefaultHandler([this](const KeyEvent& e) {
-        if (e.keyName == "back" && e.phase == "up") requestExit();
+        if (e.key == Key::Back && e.phase == KeyPhase::Up) requestExit();
     });
 }
 
 void EventTranslator::setSuspended(bool suspended) {
     if (suspended == suspended_) return;
     suspended_ = suspended;
-    engine_.queueSystemEvent(suspended ? "applicationSuspend" : "applicationResume");
+    engine_.queueSystemEvent(suspended ? SystemEventType::ApplicationSuspend : SystemEventType::ApplicationResume);
 }
 
 void EventTranslator::queueTouch(std::optional<TouchPhase> phase, float deviceX, float deviceY) {
@@ -39,7 +39,7 @@ void EventTranslator::queueTouch(std::optional<TouchPhase> phase, float deviceX,
 }
 
 void EventTranslator::queue(const KeyMapper::Result& result) {
-    if (auto* key = std::get_if<KeyEvent>(&result)) engine_.queueKey(key->keyName, key->phase);
+    if (auto* key = std::get_if<KeyEvent>(&result)) engine_.queueKey(*key);
     else if (auto* text = std::get_if<TextInputEvent>(&result)) engine_.queueTextInput(text->text, text->key);
 }
 

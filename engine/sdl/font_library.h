@@ -12,7 +12,7 @@
 
 #include <SDL_ttf.h>
 
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 
 namespace engine::sdl {
 

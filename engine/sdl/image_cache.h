@@ -9,7 +9,7 @@
 
 #include <SDL.h>
 
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 
 namespace engine::sdl {
 

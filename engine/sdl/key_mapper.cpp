@@ -35,12 +35,13 @@ KeyMapper::Result KeyMapper::down(SDL_Keycode key, bool repeat, bool keyboardSho
     const char* name = keyName(key);
     if (!name) return {};
     held_.insert(key);
-    return KeyEvent{name, "down"};
+    return KeyEvent{keyFromName(name), KeyPhase::Down, name};
 }
 
 KeyMapper::Result KeyMapper::up(SDL_Keycode key) {
     if (held_.erase(key) == 0) return {};
-    return KeyEvent{keyName(key), "up"};
+    const char* name = keyName(key);
+    return KeyEvent{keyFromName(name), KeyPhase::Up, name};
 }
 
 }  // namespace engine::sdl

@@ -10,7 +10,7 @@
 #include <SDL.h>
 
 #include "engine/core/engine.h"
-#include "engine/system/key_event.h"
+#include "engine/base/key_event.h"
 
 namespace engine::sdl {
 

@@ -137,7 +137,7 @@ bool SdlBackend::saveScreenshot() {
 
 int SdlBackend::run() {
     if (!ready()) return 1;
-    engine_.queueSystemEvent("applicationStart");
+    engine_.queueSystemEvent(SystemEventType::ApplicationStart);
     FramePacer pacer(engine_.frameMs());
     int frames = 0;
     int status = 0;

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 
 struct sqlite3_stmt;
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 #include "engine/storage/file_reader.h"
 #include "engine/storage/folder.h"
 

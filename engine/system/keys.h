@@ -3,8 +3,8 @@
 // consumed when any of them says so, and an unconsumed event gets the default handling.
 #include <functional>
 
-#include "engine/core/listener_list.h"
-#include "engine/system/key_event.h"
+#include "engine/base/listener_list.h"
+#include "engine/base/key_event.h"
 
 namespace engine {
 

@@ -1,15 +1,9 @@
 #pragma once
-// Life-cycle events: "applicationStart", "applicationSuspend", "applicationResume",
-// "applicationExit". Every listener hears every event.
-#include <string>
-
-#include "engine/core/listener_list.h"
+// Life-cycle event listeners. Every listener hears every event.
+#include "engine/base/listener_list.h"
+#include "engine/base/system_event.h"
 
 namespace engine {
-
-struct SystemEvent {
-    std::string type;
-};
 
 using SystemEvents = ListenerList<SystemEvent>;
 

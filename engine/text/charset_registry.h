@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 #include "engine/text/charset.h"
 #include "engine/text/descriptor_source.h"
 

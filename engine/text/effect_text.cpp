@@ -2,16 +2,16 @@
 
 namespace engine {
 
-EffectText::EffectText(Engine& engine, const CharsetRegistry& charsets, Group& parent,
-                       EffectTextStyle style, const std::string& text, Scope* owner)
-    : engine_(engine), charsets_(charsets), style_(std::move(style)) {
-    auto outer = engine_.stage.newGroup(parent);
+EffectText::EffectText(SceneKit& kit, const CharsetRegistry& charsets, Group& parent,
+                       EffectTextStyle style, const std::string& text)
+    : kit_(kit.child()), charsets_(charsets), style_(std::move(style)) {
+    auto outer = kit_->stage().newGroup(parent);
     outer->x = style_.x;
     outer->y = style_.y;
     outer->xScale = outer->yScale = style_.scale;
-    inner_ = engine_.stage.newGroup(*outer);
+    inner_ = kit_->stage().newGroup(*outer);
     group_ = outer;
-    if (owner) owner->onEnd(scope_.guardVoid([this] { remove(); }));
+    kit_->scope().onEnd([this] { remove(); });
     setText(text);
 }
 
@@ -20,7 +20,7 @@ EffectText::~EffectText() { remove(); }
 void EffectText::remove() {
     if (removed_) return;
     removed_ = true;
-    scope_.end();
+    kit_->end();
     if (auto g = group_.lock()) g->removeSelf();
     images_.clear();
     homes_.clear();
@@ -40,7 +40,7 @@ void EffectText::setText(const std::string& text) {
     if (removed_) return;
     text_ = text;
     rebuild();
-    animate(engine_.now());
+    animate(kit_->now());
 }
 
 void EffectText::rebuild() {
@@ -54,7 +54,7 @@ void EffectText::rebuild() {
     if (!set) {
         if (missingSetReported_ != style_.charset && !text_.empty()) {
             missingSetReported_ = style_.charset;
-            engine_.console().line("Effect text: no character set '" + style_.charset +
+            kit_->console().line("Effect text: no character set '" + style_.charset +
                                    "'; nothing drawn");
         }
         return;
@@ -69,7 +69,7 @@ void EffectText::rebuild() {
     const float top = style_.origin == TextOrigin::Center ? -layout_.height / 2 : 0;
     for (const PlacedGlyph& g : layout_.glyphs) {
         const Point home{left + g.left + g.width / 2, top + g.centerY};
-        auto image = engine_.stage.newImage(*inner, set->atlas, g.width, g.height, home.x, home.y);
+        auto image = kit_->stage().newImage(*inner, set->atlas, g.width, g.height, home.x, home.y);
         if (const SourceRect* r = set->frameRect(g.frame)) image->source = *r;
         image->tint = style_.color;
         images_.push_back(image);
@@ -80,42 +80,36 @@ void EffectText::rebuild() {
 void EffectText::flyIn(const FlyIn& flyIn, std::function<void()> onComplete) {
     if (removed_) return;
     flyIn_ = flyIn;
-    flyInStartMs_ = engine_.now();
-    engine_.timers.cancel(completionTimer_);
+    flyInStartMs_ = kit_->now();
+    kit_->cancelTimer(completionTimer_);
     completionTimer_ = 0;
     const double after = flyInCompletion(flyIn, static_cast<int>(images_.size()));
-    completionTimer_ = engine_.timers.after(
-        after,
-        scope_.guardVoid([this, onComplete = std::move(onComplete)] {
-            completionTimer_ = 0;
-            if (onComplete && group_.lock()) onComplete();
-        }),
-        1, &scope_);
+    completionTimer_ = kit_->after(after, [this, onComplete = std::move(onComplete)] {
+        completionTimer_ = 0;
+        if (onComplete && group_.lock()) onComplete();
+    });
     ensureTicking();
-    animate(engine_.now());
+    animate(kit_->now());
 }
 
 void EffectText::wobble(const Wobble& wobble) {
     if (removed_) return;
     wobble_ = wobble;
     ensureTicking();
-    animate(engine_.now());
+    animate(kit_->now());
 }
 
 void EffectText::pulse(const Pulse& pulse) {
     if (removed_) return;
     pulse_ = pulse;
     ensureTicking();
-    animate(engine_.now());
+    animate(kit_->now());
 }
 
 void EffectText::ensureTicking() {
     if (ticking_) return;
     ticking_ = true;
-    engine_.frameListeners.add(scope_.guard(std::function<void(double)>([this](double nowMs) {
-                                   animate(nowMs);
-                               })),
-                               &scope_);
+    kit_->onFrame([this](double nowMs) { animate(nowMs); });
 }
 
 void EffectText::animate(double nowMs) {

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine.h"
-#include "engine/core/scope.h"
+#include "engine/kit/scene_kit.h"
+#include "engine/base/scope.h"
 #include "engine/display/color.h"
 #include "engine/text/charset_registry.h"
 #include "engine/text/text_effects.h"
@@ -41,8 +41,9 @@ struct EffectTextStyle {
 
 class EffectText {
 public:
-    EffectText(Engine& engine, const CharsetRegistry& charsets, Group& parent,
-               EffectTextStyle style, const std::string& text = "", Scope* owner = nullptr);
+    /// The text belongs to the kit: its end deletes the text.
+    EffectText(SceneKit& kit, const CharsetRegistry& charsets, Group& parent,
+               EffectTextStyle style, const std::string& text = "");
     ~EffectText();
     EffectText(const EffectText&) = delete;
     EffectText& operator=(const EffectText&) = delete;
@@ -76,7 +77,7 @@ private:
     void ensureTicking();
     void animate(double nowMs);
 
-    Engine& engine_;
+    std::unique_ptr<SceneKit> kit_;
     const CharsetRegistry& charsets_;
     EffectTextStyle style_;
     std::string text_;

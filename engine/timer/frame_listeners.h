@@ -2,7 +2,7 @@
 // Listeners called once every frame with the engine time, after timers and tweens.
 #include <functional>
 
-#include "engine/core/listener_list.h"
+#include "engine/base/listener_list.h"
 
 namespace engine {
 

@@ -19,7 +19,7 @@ FrameTimerId FrameTimers::performAfterDelay(double seconds, std::function<void()
     const int span = framesFor(seconds);
     timers_.push_back({nextId_++, span, span, times, std::move(fn)});
     const FrameTimerId id = timers_.back().id;
-    if (scope) scope->onEnd([this, id] { cancel(id); });
+    if (scope) timers_.back().ticket = scope->link([this, id] { cancel(id); });
     return id;
 }
 
@@ -60,7 +60,7 @@ FrameTimerId FrameTimers::moveTo(const std::shared_ptr<DisplayObject>& object, f
     moves_.push_back({nextId_++, object, object->x, object->y, x, y, framesFor(seconds), 0,
                       std::move(onDone)});
     const FrameTimerId id = moves_.back().id;
-    if (scope) scope->onEnd([this, id] { cancel(id); });
+    if (scope) moves_.back().ticket = scope->link([this, id] { cancel(id); });
     return id;
 }
 

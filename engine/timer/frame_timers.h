@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/scope.h"
+#include "engine/base/scope.h"
 #include "engine/display/display_object.h"
 
 namespace engine {
@@ -52,6 +52,7 @@ private:
         int span, left, remaining;
         std::function<void()> fn;
         bool paused = false, dead = false;
+        ScopeTicket ticket;
     };
     struct Move {
         FrameTimerId id;
@@ -60,6 +61,7 @@ private:
         int frames, done = 0;
         std::function<void()> onDone;
         bool dead = false;
+        ScopeTicket ticket;
     };
     int fps_;
     FrameTimerId nextId_ = 1;

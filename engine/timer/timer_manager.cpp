@@ -8,7 +8,7 @@ TimerId TimerManager::after(double delayMs, std::function<void()> fn, int iterat
     const double period = std::max(0.0, delayMs);
     timers_.push_back({nextId_++, period, now_ + period, iterations, std::move(fn)});
     const TimerId id = timers_.back().id;
-    if (scope) scope->onEnd([this, id] { cancel(id); });
+    if (scope) timers_.back().ticket = scope->link([this, id] { cancel(id); });
     return id;
 }
 

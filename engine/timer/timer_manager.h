@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/scope.h"
+#include "engine/base/scope.h"
 
 namespace engine {
 
@@ -34,6 +34,7 @@ private:
         bool dead = false;
         bool paused = false;
         double leftWhenPaused = 0;
+        ScopeTicket ticket;
     };
     Timer* find(TimerId id);
     std::vector<Timer> timers_;

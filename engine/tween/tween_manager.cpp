@@ -26,8 +26,8 @@ TweenId TweenManager::to(const std::shared_ptr<DisplayObject>& object, TweenSpec
     add(spec.rotation, fieldRotation);
     add(spec.alpha, fieldAlpha);
     const TweenId id = t.id;
+    if (scope) t.ticket = scope->link([this, id] { cancel(id); });
     added_.push_back(std::move(t));
-    if (scope) scope->onEnd([this, id] { cancel(id); });
     return id;
 }
 

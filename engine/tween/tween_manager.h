@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/scope.h"
+#include "engine/base/scope.h"
 #include "engine/display/display_object.h"
 #include "engine/tween/easing.h"
 
@@ -55,6 +55,7 @@ private:
         std::vector<Channel> channels;
         std::function<void()> onComplete;
         bool started = false, dead = false;
+        ScopeTicket ticket;
     };
     std::vector<Tween> tweens_;
     std::vector<Tween> added_;

@@ -50,27 +50,23 @@ float titleSize(const Stage& stage, const std::string& title) {
 
 }  // namespace
 
-std::shared_ptr<Alert> Alert::show(Engine& engine, AlertSpec spec) {
-    auto alert = std::make_shared<Alert>(engine, std::move(spec));
-    engine.stage.overlay().insert(alert);
+std::shared_ptr<Alert> Alert::show(SceneKit& opener, AlertSpec spec) {
+    if (spec.onComplete) spec.onComplete = opener.guardArgs(std::move(spec.onComplete));
+    auto alert = std::make_shared<Alert>(opener.child(), std::move(spec));
     alert->build();
     return alert;
 }
 
-Alert::Alert(Engine& engine, AlertSpec spec) : engine_(engine), spec_(std::move(spec)) {
+Alert::Alert(std::unique_ptr<SceneKit> kit, AlertSpec spec) : ModalOverlay(std::move(kit)), spec_(std::move(spec)) {
     if (spec_.buttons.size() > kMaxButtons) {
-        engine_.console().line("Alert \"" + spec_.title + "\": only the first three buttons are shown");
+        this->kit().console().line("Alert \"" + spec_.title + "\": only the first three buttons are shown");
         spec_.buttons.resize(kMaxButtons);
     }
 }
 
 void Alert::build() {
-    Stage& stage = engine_.stage;
-    auto dim = stage.newRect(*this, stage.screenOriginX(), stage.screenOriginY(), stage.visibleWidth(),
-                             stage.visibleHeight(), kDim);
-    // Nothing under an open alert hears a touch or a tap.
-    dim->onTouch = [](const TouchEvent&) { return true; };
-    dim->onTap = [](const TapEvent&) { return true; };
+    Stage& stage = this->stage();
+    openOverlay(kDim);
 
     const float titleFontSize = titleSize(stage, spec_.title);
     const auto titleLines = cardLines(stage, spec_.title, kTitleFont, titleFontSize);
@@ -104,12 +100,10 @@ void Alert::build() {
         y += kButtonHeight + kButtonGap;
     }
 
-    open_ = true;
-    engine_.keys.addModalListener([this](const KeyEvent& e) { return onKey(e); }, &scope_);
 }
 
 void Alert::addButton(size_t index, float top, float width) {
-    Stage& stage = engine_.stage;
+    Stage& stage = this->stage();
     const float cx = stage.contentWidth() / 2;
     auto face = stage.newRect(*this, cx - width / 2, top, width, kButtonHeight, kButton);
     face->cornerRadius = 8;
@@ -117,46 +111,24 @@ void Alert::addButton(size_t index, float top, float width) {
                   TextAlign::Center, kButtonText);
     // Both handlers live on the button's own face, so they cannot outlive it.
     Rect* raw = face.get();
-    face->onTouch = [this, raw](const TouchEvent& e) {
+    kit().onTouch(*face, [this, raw](const TouchEvent& e) {
         const bool down = e.phase == TouchPhase::Began ||
                           (e.phase == TouchPhase::Moved && raw->containsLocal(raw->contentToLocal({e.x, e.y})));
         raw->fill = down ? kButtonPressed : kButton;
-        if (e.phase == TouchPhase::Began) engine_.touches.setFocus(raw);
+        if (e.phase == TouchPhase::Began) kit().setFocus(raw);
         return true;
-    };
-    face->onTap = [this, index](const TapEvent&) {
-        close(AlertEvent{"clicked", static_cast<int>(index) + 1});
+    });
+    kit().onTap(*face, [this, index](const TapEvent&) {
+        close(AlertEvent{AlertAction::Clicked, static_cast<int>(index) + 1});
         return true;
-    };
-}
-
-bool Alert::isTopmost() const {
-    const auto& layer = engine_.stage.overlay().children();
-    for (auto it = layer.rbegin(); it != layer.rend(); ++it)
-        if (auto* alert = dynamic_cast<const Alert*>(it->get()); alert && alert->open_) return alert == this;
-    return false;
-}
-
-bool Alert::onKey(const KeyEvent& event) {
-    if (!open_ || !isTopmost()) return true;  // an alert below the top one just holds the keys
-    if (event.keyName == "back") {
-        if (event.phase == "down") {
-            backArmed_ = true;
-        } else if (event.phase == "up" && backArmed_) {
-            dismiss();
-        }
-    }
-    return true;
+    });
 }
 
 void Alert::close(const AlertEvent& event) {
-    if (!open_) return;
-    open_ = false;
     // The report may show another alert or drop the last reference to this one.
     auto self = std::static_pointer_cast<Alert>(shared_from_this());
-    scope_.end();
-    removeSelf();
-    if (auto done = spec_.onComplete) done(event);
+    auto done = spec_.onComplete;
+    if (closeOverlay() && done) done(event);
 }
 
 }  // namespace engine

@@ -11,15 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine.h"
-#include "engine/core/scope.h"
+#include "engine/ui/modal_overlay.h"
 
 namespace engine {
 
+enum class AlertAction { Clicked, Cancelled };
+
 struct AlertEvent {
-    std::string action;  ///< "clicked" or "cancelled"
-    int index = 0;       ///< the chosen button, from 1; 0 when cancelled
-    bool cancelled() const { return action == "cancelled"; }
+    AlertAction action = AlertAction::Cancelled;
+    int index = 0;  ///< the chosen button, from 1; 0 when cancelled
+    bool cancelled() const { return action == AlertAction::Cancelled; }
 };
 
 struct AlertSpec {
@@ -27,34 +28,34 @@ struct AlertSpec {
     std::string message;
     std::vector<std::string> buttons;  ///< at most three; more are left out
     std::function<void(const AlertEvent&)> onComplete;
+    /// A tap outside the card closes the alert as cancelled (else it only blocks).
+    bool dismissOnOutsideTap = false;
 };
 
-class Alert : public Group {
+class Alert : public ModalOverlay {
 public:
     static constexpr size_t kMaxButtons = 3;
 
-    /// Shows the alert in front of everything on the stage's overlay.
-    static std::shared_ptr<Alert> show(Engine& engine, AlertSpec spec);
+    /// Shows the alert in front of everything on the stage's overlay. It belongs to the
+    /// opener's kit: when that ends, the alert goes without a report.
+    static std::shared_ptr<Alert> show(SceneKit& opener, AlertSpec spec);
 
-    Alert(Engine& engine, AlertSpec spec);
+    Alert(std::unique_ptr<SceneKit> kit, AlertSpec spec);
 
     /// Closes the alert as cancelled; nothing once it has closed.
-    void dismiss() { close(AlertEvent{"cancelled", 0}); }
-    bool isOpen() const { return open_; }
+    void dismiss() { close(AlertEvent{AlertAction::Cancelled, 0}); }
     const AlertSpec& spec() const { return spec_; }
 
 private:
     void build();
     void addButton(size_t index, float top, float width);
-    bool onKey(const KeyEvent& event);
-    bool isTopmost() const;
+    void onBack() override { dismiss(); }
+    void onOutsideTap() override {
+        if (spec_.dismissOnOutsideTap) dismiss();
+    }
     void close(const AlertEvent& event);
 
-    Engine& engine_;
     AlertSpec spec_;
-    Scope scope_;
-    bool open_ = false;
-    bool backArmed_ = false;
 };
 
 }  // namespace engine

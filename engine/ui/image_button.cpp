@@ -2,14 +2,15 @@
 
 namespace engine {
 
-std::shared_ptr<ImageButton> ImageButton::make(TouchDispatcher& touches, Group& parent, ImageButtonSpec spec) {
-    auto button = std::make_shared<ImageButton>(touches, std::move(spec));
+std::shared_ptr<ImageButton> ImageButton::make(SceneKit& kit, Group& parent, ImageButtonSpec spec) {
+    auto button = std::make_shared<ImageButton>(kit, std::move(spec));
     parent.insert(button);
     return button;
 }
 
-ImageButton::ImageButton(TouchDispatcher& touches, ImageButtonSpec spec)
-    : touches_(touches), spec_(std::move(spec)) {
+ImageButton::ImageButton(SceneKit& kit, ImageButtonSpec spec)
+    : touches_(kit.touchDispatcher()), watch_(kit.scope().watch()), spec_(std::move(spec)) {
+    if (spec_.onEvent) spec_.onEvent = watch_.guard(std::move(spec_.onEvent));
     x = spec_.x;
     y = spec_.y;
     normal_ = std::make_shared<ImageRect>(spec_.defaultFile, spec_.width, spec_.height);
@@ -32,7 +33,7 @@ void ImageButton::showPressed(bool pressed) {
     over_->isVisible = pressed;
 }
 
-void ImageButton::emit(const char* phase) {
+void ImageButton::emit(ButtonPhase phase) {
     if (!spec_.onEvent) return;
     auto fn = spec_.onEvent;  // the event may replace or remove this button
     fn(ButtonEvent{phase, spec_.id, this});
@@ -52,7 +53,7 @@ bool ImageButton::handleTouch(const TouchEvent& e) {
             touches_.setFocus(this);
             tracking_ = true;
             showPressed(true);
-            emit("press");
+            emit(ButtonPhase::Press);
             return true;
         case TouchPhase::Moved:
             if (tracking_) showPressed(inside(e.x, e.y));
@@ -63,7 +64,7 @@ bool ImageButton::handleTouch(const TouchEvent& e) {
             tracking_ = false;
             showPressed(false);
             touches_.setFocus(nullptr);
-            if (release) emit("release");
+            if (release) emit(ButtonPhase::Release);
             return true;
         }
     }

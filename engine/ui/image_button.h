@@ -9,14 +9,16 @@
 
 #include "engine/display/group.h"
 #include "engine/display/image_rect.h"
-#include "engine/input/touch_dispatcher.h"
+#include "engine/kit/scene_kit.h"
 
 namespace engine {
 
 class ImageButton;
 
+enum class ButtonPhase { Press, Release };
+
 struct ButtonEvent {
-    std::string phase;  ///< "press" or "release"
+    ButtonPhase phase;
     std::string id;
     ImageButton* target = nullptr;
 };
@@ -32,25 +34,26 @@ struct ImageButtonSpec {
 
 class ImageButton : public Group {
 public:
-    /// Makes the button and inserts it into `parent`.
-    static std::shared_ptr<ImageButton> make(TouchDispatcher& touches, Group& parent, ImageButtonSpec spec);
+    /// Makes the button and inserts it into `parent`; its events are guarded by the kit.
+    static std::shared_ptr<ImageButton> make(SceneKit& kit, Group& parent, ImageButtonSpec spec);
 
-    explicit ImageButton(TouchDispatcher& touches, ImageButtonSpec spec);
+    ImageButton(SceneKit& kit, ImageButtonSpec spec);
 
     bool isEnabled = true;
     const std::string& id() const { return spec_.id; }
     bool isPressed() const { return pressed_; }
     ImageRect& normalImage() { return *normal_; }
     ImageRect& pressedImage() { return *over_; }
-    void setOnEvent(std::function<void(const ButtonEvent&)> fn) { spec_.onEvent = std::move(fn); }
+    void setOnEvent(std::function<void(const ButtonEvent&)> fn) { spec_.onEvent = watch_.guard(std::move(fn)); }
 
 private:
     bool handleTouch(const TouchEvent& e);
     void showPressed(bool pressed);
     bool inside(float x, float y) const;
-    void emit(const char* phase);
+    void emit(ButtonPhase phase);
 
     TouchDispatcher& touches_;
+    ScopeWatch watch_;
     ImageButtonSpec spec_;
     std::shared_ptr<ImageRect> normal_, over_;
     bool pressed_ = false;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/scope.h"
+#include "engine/base/scope.h"
 #include "engine/display/stage.h"
 #include "engine/tween/tween_manager.h"
 

@@ -10,23 +10,24 @@ namespace {
 constexpr float kCaretWidth = 2;
 }
 
-std::shared_ptr<TextField> TextField::make(Engine& engine, Group& parent, TextFieldSpec spec) {
-    auto field = std::make_shared<TextField>(engine, std::move(spec));
+std::shared_ptr<TextField> TextField::make(SceneKit& kit, Group& parent, TextFieldSpec spec) {
+    auto field = std::make_shared<TextField>(kit, std::move(spec));
     parent.insert(field);
     return field;
 }
 
-TextField::TextField(Engine& engine, TextFieldSpec spec) : engine_(engine), spec_(std::move(spec)) {
+TextField::TextField(SceneKit& kit, TextFieldSpec spec) : kit_(kit.child()), spec_(std::move(spec)) {
+    if (spec_.onEvent) spec_.onEvent = kit_->guardArgs(std::move(spec_.onEvent));
     x = spec_.left;
     y = spec_.top;
-    Stage& stage = engine_.stage;
+    Stage& stage = kit_->stage();
     background_ = stage.newRect(*this, 0, 0, spec_.width, spec_.height, spec_.background);
     // The field takes the touches that land on it, as a native field does.
     background_->onTouch = [](const TouchEvent&) { return true; };
-    background_->onTap = [this](const TapEvent&) {
+    kit_->onTap(*background_, [this](const TapEvent&) {
         beginEditing();
         return true;
-    };
+    });
     const float pad = std::min(6.0f, spec_.width / 10);
     shown_ = stage.newText(*this, "", pad, spec_.height / 2, spec_.font, spec_.size, TextAlign::Left, spec_.textColor);
     const float caretHeight = std::min(spec_.height - 4, stage.metrics().height(spec_.font, spec_.size));
@@ -37,7 +38,7 @@ TextField::TextField(Engine& engine, TextFieldSpec spec) : engine_(engine), spec
 
 TextField::~TextField() {
     // A field taken away while editing must not leave the keyboard up.
-    if (isEditing()) engine_.setKeyboardShown(false);
+    if (isEditing()) kit_->setKeyboardShown(false);
 }
 
 void TextField::setText(std::string text) {
@@ -72,33 +73,34 @@ void TextField::endOtherFields(const Group& group) {
 void TextField::beginEditing() {
     if (isEditing()) return;
     // One field has the keyboard at a time.
-    endOtherFields(engine_.stage.root());
-    endOtherFields(engine_.stage.overlay());
-    editScope_ = std::make_unique<Scope>();
-    engine_.textInput.add([this](const TextInputEvent& e) { return onInput(e); }, editScope_.get());
-    engine_.timers.after(kBlinkMs, [this] { caret_->isVisible = !caret_->isVisible; }, 0, editScope_.get());
-    engine_.setKeyboardShown(true);
+    endOtherFields(kit_->stage().root());
+    endOtherFields(kit_->stage().overlay());
+    if (!kit_->alive()) return;
+    editKit_ = kit_->child();
+    editKit_->onTextInput([this](const TextInputEvent& e) { return onInput(e); });
+    editKit_->after(kBlinkMs, [this] { caret_->isVisible = !caret_->isVisible; }, 0);
+    kit_->setKeyboardShown(true);
     caret_->isVisible = true;
-    emit("began");
+    emit(TextFieldPhase::Began);
 }
 
 void TextField::stopEditing() {
-    editScope_.reset();
+    editKit_.reset();
     caret_->isVisible = false;
-    engine_.setKeyboardShown(false);
+    kit_->setKeyboardShown(false);
 }
 
 void TextField::dismissKeyboard() {
     if (!isEditing()) return;
     stopEditing();
-    emit("ended");
+    emit(TextFieldPhase::Ended);
 }
 
 bool TextField::onInput(const TextInputEvent& event) {
     if (!isEditing()) return false;
     if (event.key == "return") {
         stopEditing();
-        emit("submitted");
+        emit(TextFieldPhase::Submitted);
         return true;
     }
     if (event.key == "backspace") {
@@ -108,11 +110,11 @@ bool TextField::onInput(const TextInputEvent& event) {
         return true;  // an editing key we do not know, or nothing that could be added
     }
     refresh();
-    emit("editing");
+    emit(TextFieldPhase::Editing);
     return true;
 }
 
-void TextField::emit(const char* phase) {
+void TextField::emit(TextFieldPhase phase) {
     if (!spec_.onEvent) return;
     // The handler may remove this field; it stays alive until the handler returns.
     auto keep = weak_from_this().lock();

@@ -11,15 +11,17 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/engine.h"
-#include "engine/core/scope.h"
+#include "engine/kit/scene_kit.h"
+#include "engine/base/scope.h"
 
 namespace engine {
 
 class TextField;
 
+enum class TextFieldPhase { Began, Editing, Submitted, Ended };
+
 struct TextFieldEvent {
-    std::string phase;  ///< "began", "editing", "submitted" or "ended"
+    TextFieldPhase phase;
     std::string text;
     TextField* target = nullptr;
 };
@@ -42,17 +44,18 @@ public:
     static constexpr double kBlinkMs = 500;
 
     /// Makes the field and inserts it into `parent`.
-    static std::shared_ptr<TextField> make(Engine& engine, Group& parent, TextFieldSpec spec);
+    /// The field belongs to the kit: after its end the field neither edits nor reports.
+    static std::shared_ptr<TextField> make(SceneKit& kit, Group& parent, TextFieldSpec spec);
 
-    TextField(Engine& engine, TextFieldSpec spec);
+    TextField(SceneKit& kit, TextFieldSpec spec);
     ~TextField() override;
 
     const std::string& text() const { return text_; }
     /// Replaces the text (cut to the maximum length); no event.
     void setText(std::string text);
-    void setOnEvent(std::function<void(const TextFieldEvent&)> fn) { spec_.onEvent = std::move(fn); }
+    void setOnEvent(std::function<void(const TextFieldEvent&)> fn) { spec_.onEvent = kit_->guardArgs(std::move(fn)); }
 
-    bool isEditing() const { return editScope_ != nullptr; }
+    bool isEditing() const { return editKit_ != nullptr; }
     /// Starts editing, as a tap on the field does; nothing while it is editing already.
     void beginEditing();
     /// Hides the keyboard: the editing ends with "ended"; nothing while not editing.
@@ -66,15 +69,15 @@ private:
     bool onInput(const TextInputEvent& event);
     void stopEditing();
     void refresh();
-    void emit(const char* phase);
+    void emit(TextFieldPhase phase);
     void endOtherFields(const Group& group);
 
-    Engine& engine_;
+    std::unique_ptr<SceneKit> kit_;
     TextFieldSpec spec_;
     std::string text_;
     std::shared_ptr<Rect> background_, caret_;
     std::shared_ptr<Text> shown_;
-    std::unique_ptr<Scope> editScope_;  // present while editing
+    std::unique_ptr<SceneKit> editKit_;  // present while editing
 };
 
 }  // namespace engine

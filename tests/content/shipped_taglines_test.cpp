@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 #include "tools/dbbuild/paragraph_wrap.h"
 #include "tools/dbbuild/sqlite_connection.h"
 #include "tools/dbbuild/sqlite_statement.h"

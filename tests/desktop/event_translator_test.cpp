@@ -16,7 +16,7 @@ protected:
     Translator() : engine_({}, console_), events_(engine_) {
         console_.capture(false);
         engine_.keys.addListener([this](const engine::KeyEvent& e) {
-            keys_.push_back(e.keyName + ":" + e.phase);
+            keys_.push_back(e.name + ":" + engine::keyPhaseName(e.phase));
             return false;
         });
         engine_.textInput.add([this](const engine::TextInputEvent& e) {
@@ -24,7 +24,7 @@ protected:
             return true;
         });
         engine_.systemEvents.add([this](const engine::SystemEvent& e) {
-            system_.push_back(e.type);
+            system_.push_back(engine::systemEventName(e.type));
             return false;
         });
         // A catcher over the content area and every margin.
@@ -269,7 +269,7 @@ TEST_F(Translator, AnUntakenBackLeavesTheProgramOnItsUp) {
 
 TEST_F(Translator, ATakenBackOrAnUntakenMenuStays) {
     events_.installDefaultKeys();
-    engine_.keys.addListener([](const engine::KeyEvent& e) { return e.keyName == "back"; });
+    engine_.keys.addListener([](const engine::KeyEvent& e) { return e.key == engine::Key::Back; });
     for (SDL_Keycode sym : {SDLK_ESCAPE, SDLK_F1}) {
         key(SDL_KEYDOWN, sym);
         key(SDL_KEYUP, sym);

@@ -16,24 +16,23 @@ struct Counts {
 
 class BusyScene : public engine::Scene {
 public:
-    BusyScene(engine::Engine& e, Counts& c, bool withCleanUp) : e_(e), c_(c), cleanUp_(withCleanUp) {}
+    BusyScene(engine::SceneKit& kit, Counts& c, bool withCleanUp) : engine::Scene(kit), c_(c), cleanUp_(withCleanUp) {}
     std::shared_ptr<engine::Group> create() override {
         ++c_.built;
         auto group = std::make_shared<engine::Group>();
-        auto img = e_.stage.newImage(*group, "a.png", 10, 10);
-        e_.timers.after(500, [this] { ++c_.timer; }, 1, &scope());
-        e_.game.performAfterDelay(0.5, [this] { ++c_.frameTimer; }, 1, &scope());
-        e_.tweens.to(img, {.time = 500, .x = 10, .onComplete = [this] { ++c_.tweenDone; }}, &scope());
-        e_.keys.addListener([this](const engine::KeyEvent&) { ++c_.key; return false; }, &scope());
-        e_.systemEvents.add([this](const engine::SystemEvent&) { ++c_.system; return false; }, &scope());
-        e_.frameListeners.add([this](double) { ++c_.frame; }, &scope());
+        auto img = kit().stage().newImage(*group, "a.png", 10, 10);
+        kit().after(500, [this] { ++c_.timer; });
+        kit().performAfterDelay(0.5, [this] { ++c_.frameTimer; });
+        kit().tween(img, {.time = 500, .x = 10, .onComplete = [this] { ++c_.tweenDone; }});
+        kit().onKey([this](const engine::KeyEvent&) { ++c_.key; return false; });
+        kit().onSystemEvent([this](const engine::SystemEvent&) { ++c_.system; });
+        kit().onFrame([this](double) { ++c_.frame; });
         return group;
     }
     bool hasCleanUp() const override { return cleanUp_; }
     void cleanUp() override { ++c_.cleanUps; }
 
 private:
-    engine::Engine& e_;
     Counts& c_;
     bool cleanUp_;
 };
@@ -47,8 +46,8 @@ struct SceneFixture : ::testing::Test {
     SceneFixture() {
         console.capture(false);
         eng.stage.root().insert(eng.scenes.view());
-        eng.scenes.registerScene("first", [this] { return std::make_unique<BusyScene>(eng, first, true); });
-        eng.scenes.registerScene("second", [this] { return std::make_unique<BusyScene>(eng, second, false); });
+        eng.scenes.registerScene("first", [this](engine::SceneKit& k) { return std::make_unique<BusyScene>(k, first, true); });
+        eng.scenes.registerScene("second", [this](engine::SceneKit& k) { return std::make_unique<BusyScene>(k, second, false); });
     }
 };
 
@@ -61,8 +60,8 @@ TEST_F(SceneFixture, NothingOfALeftSceneRunsAndCleanUpRunsOnce) {
     const int framesSoFar = first.frame;
     EXPECT_EQ(first.cleanUps, 1);
     drive.advanceMs(2000);
-    drive.pressKey("back");
-    drive.systemEvent("applicationSuspend");
+    drive.pressKey(engine::Key::Back);
+    drive.systemEvent(engine::SystemEventType::ApplicationSuspend);
     EXPECT_EQ(first.timer + first.frameTimer + first.tweenDone + first.key + first.system, 0);
     EXPECT_EQ(first.frame, framesSoFar);
     EXPECT_EQ(first.cleanUps, 1);

@@ -15,6 +15,7 @@ using engine::TouchPhase;
 struct TouchFixture : ::testing::Test {
     engine::Console console;
     engine::Engine eng{{}, console};
+    std::unique_ptr<engine::SceneKit> kit = eng.makeKit();
     testing_support::HeadlessDriver drive{eng};
     std::vector<std::string> log;
 
@@ -116,9 +117,9 @@ TEST_F(TouchFixture, RotatedAndScaledObjectsAreHitWhereTheyAreDrawn) {
 TEST_F(TouchFixture, ButtonReleasesOnlyWhenTheTouchEndsInside) {
     std::vector<std::string> events;
     auto button = engine::ImageButton::make(
-        eng.touches, eng.stage.root(),
+        *kit, eng.stage.root(),
         {"blankButton.png", "blankButtonFlipped.png", 200, 50, 160, 250, "bt01",
-         [&](const engine::ButtonEvent& e) { events.push_back(e.phase + ":" + e.id); }});
+         [&](const engine::ButtonEvent& e) { events.push_back(std::string(e.phase == engine::ButtonPhase::Press ? "press" : "release") + ":" + e.id); }});
     drive.touch(TouchPhase::Began, 160, 250);
     EXPECT_TRUE(button->isPressed());
     drive.touch(TouchPhase::Moved, 160, 350);  // slid off: normal image again

@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "tests/menus/game_fixture.h"
+#include "tests/support/game_fixture.h"
 #include "tests/support/test_name.h"
 
 namespace {
@@ -28,7 +28,7 @@ TEST_F(MenuTest, EntryResetsTheGameAndClearsTheActiveFlag) {
     EXPECT_EQ(s.gameTimer, 1);
     EXPECT_EQ(s.prevName, "");
     EXPECT_FALSE(s.gameQuestionsTotal || s.gameProgress || s.totalScore);
-    EXPECT_FALSE(app().game().isActive);
+    EXPECT_FALSE(eng->game.isActive);
 }
 
 struct LaunchCount {
@@ -96,7 +96,7 @@ TEST_P(RatingAnswers, EachAnswerLogsWritesAndMaybeOpensTheStore) {
     writeDoc("itunes_review.txt", "6");
     launch();
     ASSERT_NE(drive->text("Rate our app?", true), nullptr);
-    if (c.button.empty()) drive->pressKey("back");
+    if (c.button.empty()) drive->pressKey(engine::Key::Back);
     else drive->tapObject(*drive->text(c.button, true));
     EXPECT_EQ(drive->text("Rate our app?", true), nullptr) << "the alert closes";
     EXPECT_EQ(docFile("itunes_review.txt"), c.counter);
@@ -155,9 +155,9 @@ TEST_F(MenuTest, ButtonsCanBePressedWhileTheyGrow) {
 
 TEST_F(MenuTest, KeysAreNeverConsumed) {
     launch();
-    for (const char* key : {"back", "menu"}) {
-        EXPECT_FALSE(drive->key(key, "down"));
-        EXPECT_FALSE(drive->key(key, "up"));
+    for (const engine::Key key : {engine::Key::Back, engine::Key::Menu}) {
+        EXPECT_FALSE(drive->key(key, engine::KeyPhase::Down));
+        EXPECT_FALSE(drive->key(key, engine::KeyPhase::Up));
     }
     EXPECT_EQ(eng->scenes.currentName(), "menu");
 }

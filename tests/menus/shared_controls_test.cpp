@@ -2,7 +2,7 @@
 
 #include "shell/back_arrow.h"
 #include "shell/sound_toggle.h"
-#include "tests/menus/game_fixture.h"
+#include "tests/support/game_fixture.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ struct SharedPieces : GameFixture {
 
 TEST_F(SharedPieces, BackArrowLeavesOnlyWhenReleasedOnIt) {
     int leaves = 0;
-    auto arrow = pellorim::newBackArrow(app(), *screen, *click, 369, [&] { ++leaves; });
+    auto arrow = pellorim::newBackArrow(app(), kit(), *screen, *click, 369, [&] { ++leaves; });
     EXPECT_FLOAT_EQ(arrow->x, 39);
     drive->touch(engine::TouchPhase::Began, 39, 369);
     EXPECT_TRUE(anySoundPlaying());
@@ -35,14 +35,14 @@ TEST_F(SharedPieces, BackArrowLeavesOnlyWhenReleasedOnIt) {
 TEST_F(SharedPieces, BackArrowIsSilentWithSoundOff) {
     writeDoc("sound.txt", "0");
     app().sound.rereadForMenu();
-    pellorim::newBackArrow(app(), *screen, *click, 369, [] {});
+    pellorim::newBackArrow(app(), kit(), *screen, *click, 369, [] {});
     drive->advanceMs(500);
     drive->touch(engine::TouchPhase::Began, 39, 369);
     EXPECT_FALSE(anySoundPlaying());
 }
 
 TEST_F(SharedPieces, ToggleThatStopsSoundStopsPlayingAndPausedSounds) {
-    pellorim::SoundToggle toggle(app(), *screen, *click, {.size = 46, .cx = 160, .cy = 370, .stopsSound = true});
+    pellorim::SoundToggle toggle(app(), kit(), *screen, *click, {.size = 46, .cx = 160, .cy = 370, .stopsSound = true});
     auto loop = host->audio().loadSound("countdown_loop_slow.wav");
     ASSERT_TRUE(host->audio().isValid(loop));
     bool stopped = false;

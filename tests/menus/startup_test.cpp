@@ -9,7 +9,7 @@
 
 #include "shell/banner_positions.h"
 #include "shell/startup.h"
-#include "tests/menus/game_fixture.h"
+#include "tests/support/game_fixture.h"
 #include "tests/support/test_name.h"
 
 namespace {
@@ -109,7 +109,7 @@ TEST_P(PlatformBranches, ChooseServicesArtAndScenesByPlatform) {
     launch(c.platform, c.model, -44);
     if (c.provider == "gamecenter") {
         EXPECT_TRUE(fakes.social->inits.empty()) << "Game Center waits for applicationStart";
-        drive->systemEvent("applicationStart");
+        drive->systemEvent(engine::SystemEventType::ApplicationStart);
     }
     ASSERT_EQ(fakes.social->inits.size(), 1u);
     EXPECT_EQ(fakes.social->inits[0].provider, c.provider);

@@ -21,7 +21,7 @@ protected:
             return true;
         };
         e.keys.addListener([this](const engine::KeyEvent& k) {
-            gameKeys.push_back(k.keyName + " " + k.phase);
+            gameKeys.push_back(k.name + " " + engine::keyPhaseName(k.phase));
             return false;
         });
     }
@@ -53,19 +53,19 @@ TEST_F(SocialBoardTest, ADragOnItReachesNothingUnder) {
 
 TEST_F(SocialBoardTest, BackClosesItAndIsConsumedOnlyWhileItIsOpen) {
     social.show({.view = "achievements"});
-    EXPECT_TRUE(driver.key("back", "down"));
+    EXPECT_TRUE(driver.key(engine::Key::Back, engine::KeyPhase::Down));
     EXPECT_TRUE(open());
-    EXPECT_TRUE(driver.key("back", "up"));
+    EXPECT_TRUE(driver.key(engine::Key::Back, engine::KeyPhase::Up));
     EXPECT_FALSE(open());
     EXPECT_TRUE(gameKeys.empty());
 
-    EXPECT_FALSE(driver.pressKey("back"));
+    EXPECT_FALSE(driver.pressKey(engine::Key::Back));
     EXPECT_EQ(gameKeys, (std::vector<std::string>{"back down", "back up"}));
 }
 
 TEST_F(SocialBoardTest, AnUpWithoutItsDownDoesNotCloseIt) {
     social.show({.view = "achievements"});
-    EXPECT_TRUE(driver.key("back", "up"));
+    EXPECT_TRUE(driver.key(engine::Key::Back, engine::KeyPhase::Up));
     EXPECT_TRUE(open());
 }
 
@@ -93,7 +93,7 @@ TEST_F(SocialBoardTest, TheServiceGoingClosesItsBoard) {
     other->show({.view = "leaderboards"});
     other.reset();
     EXPECT_EQ(overlayPieces(), 0u);
-    EXPECT_FALSE(driver.pressKey("back"));
+    EXPECT_FALSE(driver.pressKey(engine::Key::Back));
 }
 
 TEST_F(SocialBoardTest, ThePanelFitsTheContentAreaAndItsTextsTheirPlaces) {

@@ -80,7 +80,7 @@ TEST(SessionState, ResetsTouchWhatEachVariantSays) {
 struct BounceFixture : ::testing::Test {
     engine::Console console;
     engine::Engine eng{{}, console};
-    engine::Scope scope;
+    std::unique_ptr<engine::SceneKit> kit = eng.makeKit();
     std::vector<pellorim::BounceRow> rows;
     BounceFixture() {
         for (int r = 0; r < 3; ++r) {
@@ -92,7 +92,7 @@ struct BounceFixture : ::testing::Test {
 };
 
 TEST_F(BounceFixture, EveryRowReachesFullSizeOnTimeAndNeverGrowsPast) {
-    pellorim::popInBounce(eng, scope, rows, 150);
+    pellorim::popInBounce(*kit, rows, 150);
     EXPECT_FLOAT_EQ(rows[2][0]->xScale, 0.1f);
     float largest = 0;
     double rowDoneAt[3] = {-1, -1, -1};
@@ -120,7 +120,7 @@ TEST_F(BounceFixture, EveryRowReachesFullSizeOnTimeAndNeverGrowsPast) {
 }
 
 TEST_F(BounceFixture, DipsToPointEightThenPointNine) {
-    pellorim::popInBounce(eng, scope, rows, 150);
+    pellorim::popInBounce(*kit, rows, 150);
     float low1 = 2, low2 = 2;
     while (eng.now() < 760) {
         eng.stepFrame();
@@ -133,9 +133,9 @@ TEST_F(BounceFixture, DipsToPointEightThenPointNine) {
 }
 
 TEST_F(BounceFixture, EndsWithItsScope) {
-    pellorim::popInBounce(eng, scope, rows, 150);
+    pellorim::popInBounce(*kit, rows, 150);
     eng.stepFrame();
-    scope.end();
+    kit->end();
     const float at = rows[0][0]->xScale;
     for (int i = 0; i < 90; ++i) eng.stepFrame();
     EXPECT_FLOAT_EQ(rows[0][0]->xScale, at);
@@ -144,6 +144,7 @@ TEST_F(BounceFixture, EndsWithItsScope) {
 TEST(TouchBlocker, IdleLetsTouchesThroughRaisedSwallowsThemButNotTaps) {
     engine::Console console;
     engine::Engine eng{{}, console};
+    auto kit = eng.makeKit();
     eng.stage.setScreen(-20, -44, 2);
     testing_support::HeadlessDriver drive(eng);
     auto& screen = eng.stage.root();
@@ -151,8 +152,8 @@ TEST(TouchBlocker, IdleLetsTouchesThroughRaisedSwallowsThemButNotTaps) {
     int touches = 0, taps = 0;
     button->onTouch = [&](const engine::TouchEvent& e) { touches += e.phase == engine::TouchPhase::Began; return true; };
     button->onTap = [&](const engine::TapEvent&) { ++taps; return true; };
-    auto blocker = pellorim::newTouchBlocker(eng, screen);
-    auto veil = pellorim::newVeilText(eng, screen);
+    auto blocker = pellorim::newTouchBlocker(*kit, screen);
+    auto veil = pellorim::newVeilText(*kit, screen);
     EXPECT_FLOAT_EQ(blocker->width, 360);
     EXPECT_FLOAT_EQ(blocker->height, 568);
 

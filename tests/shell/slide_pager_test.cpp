@@ -21,7 +21,7 @@ struct PagerHarness {
     engine::Console console;
     engine::Engine eng{{}, console};
     testing_support::HeadlessDriver drive{eng};
-    engine::Scope scope;
+    std::unique_ptr<engine::SceneKit> kit = eng.makeKit();
     std::shared_ptr<engine::Group> screen = std::make_shared<engine::Group>();
     std::vector<int> settledOn;  ///< pageIndex at each run of the settle action
     int cardTaps = 0;
@@ -30,10 +30,10 @@ struct PagerHarness {
     PagerHarness() {
         eng.stage.root().insert(screen);
         std::vector<std::shared_ptr<engine::Group>> pages;
-        for (int i = 0; i < 5; ++i) pages.push_back(pellorim::SlidePager::newPage(eng));
+        for (int i = 0; i < 5; ++i) pages.push_back(pellorim::SlidePager::newPage(*kit));
         auto card = eng.stage.newImage(*pages[0], "card.png", 150, 142, 160, 200);
         card->onTap = [this](const engine::TapEvent&) { ++cardTaps; return true; };
-        pager = std::make_unique<pellorim::SlidePager>(eng, scope, *screen, pages, 225.0f,
+        pager = std::make_unique<pellorim::SlidePager>(*kit, *screen, pages, 225.0f,
                                                        [this] { settledOn.push_back(pager->pageIndex()); });
     }
     void send(TouchPhase phase, float x, double t) { pager->onSlideTouch({phase, x, 240, 0, 240, t, 1, nullptr}); }
@@ -120,9 +120,9 @@ TEST(SlidePager, PitchAndFlickDistanceCountTheSideMargins) {
     engine::Console console;
     engine::Engine eng{{}, console};
     eng.stage.setScreen(-20, 0, 2);
-    engine::Scope scope;
+    auto kit = eng.makeKit();
     auto screen = std::make_shared<engine::Group>();
-    pellorim::SlidePager pager(eng, scope, *screen, {pellorim::SlidePager::newPage(eng)}, 200);
+    pellorim::SlidePager pager(*kit, *screen, {pellorim::SlidePager::newPage(*kit)}, 200);
     EXPECT_FLOAT_EQ(pager.pagePitch(), 400);
     EXPECT_FLOAT_EQ(pager.flickDistance(), 36);
 }

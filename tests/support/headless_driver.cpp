@@ -71,18 +71,18 @@ void HeadlessDriver::tapObject(const DisplayObject& object) {
     tap(p.x, p.y);
 }
 
-bool HeadlessDriver::key(const std::string& name, const std::string& phase) {
-    engine_.queueKey(name, phase);
+bool HeadlessDriver::key(engine::Key key, engine::KeyPhase phase) {
+    engine_.queueKey(engine::KeyEvent{key, phase, key == engine::Key::Back ? "back" : key == engine::Key::Menu ? "menu" : "other"});
     frames(1);
     return engine_.lastKeyConsumed();
 }
 
-bool HeadlessDriver::pressKey(const std::string& name) {
-    key(name, "down");
-    return key(name, "up");
+bool HeadlessDriver::pressKey(engine::Key key) {
+    this->key(key, engine::KeyPhase::Down);
+    return this->key(key, engine::KeyPhase::Up);
 }
 
-void HeadlessDriver::systemEvent(const std::string& type) {
+void HeadlessDriver::systemEvent(engine::SystemEventType type) {
     engine_.queueSystemEvent(type);
     frames(1);
 }

@@ -29,10 +29,10 @@ public:
     void tapObject(const engine::DisplayObject& object);
 
     /// One key event; returns whether it was consumed.
-    bool key(const std::string& name, const std::string& phase);
+    bool key(engine::Key key, engine::KeyPhase phase);
     /// "down" then "up"; returns whether the "up" was consumed.
-    bool pressKey(const std::string& name);
-    void systemEvent(const std::string& type);
+    bool pressKey(engine::Key key);
+    void systemEvent(engine::SystemEventType type);
 
     // Look-ups over the whole screen (root and overlay), back to front.
     std::vector<engine::ImageRect*> images(const std::string& file, bool visibleOnly = false) const;

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "engine/core/engine.h"
 #include "fonts/descriptor_library.h"
 
 namespace {
@@ -67,10 +68,11 @@ protected:
     fonts::DescriptorLibrary library{PELLORIM_RESOURCES};
     engine::CharsetRegistry charsets{library, console};
     engine::Group& root = engine.stage.root();
+    std::unique_ptr<engine::SceneKit> kit = engine.makeKit();
 };
 
 TEST_F(EffectTextTest, ASingleLinePlacedByItsCentreShowsAtlasFramesAroundItsPosition) {
-    engine::EffectText text(engine, charsets, root, points(), "200");
+    engine::EffectText text(*kit, charsets, root, points(), "200");
     const auto chars = text.characters();
     ASSERT_EQ(chars.size(), 3u);
     const auto set = charsets.find("Impact_84_GRAY");
@@ -87,7 +89,7 @@ TEST_F(EffectTextTest, ASingleLinePlacedByItsCentreShowsAtlasFramesAroundItsPosi
 }
 
 TEST_F(EffectTextTest, ARevealBreaksIntoCentredLinesBelowItsTopCentre) {
-    engine::EffectText text(engine, charsets, root, reveal(),
+    engine::EffectText text(*kit, charsets, root, reveal(),
                             "The Lord of the Rings: The Return of the King");
     const auto& l = text.layout();
     ASSERT_GE(l.lineWidths.size(), 2u);
@@ -103,7 +105,7 @@ TEST_F(EffectTextTest, ARevealBreaksIntoCentredLinesBelowItsTopCentre) {
 
 TEST_F(EffectTextTest, ARevealFlyInCompletesAfter700Plus40PerCharacterPlus500) {
     // 15 characters once the blanks are left out: the report comes at 1800 ms.
-    engine::EffectText text(engine, charsets, root, reveal(), "Back to the Future");
+    engine::EffectText text(*kit, charsets, root, reveal(), "Back to the Future");
     ASSERT_EQ(text.characters().size(), 15u);
     int reports = 0;
     text.flyIn(revealFlyIn(), [&] { ++reports; });
@@ -128,7 +130,7 @@ TEST_F(EffectTextTest, ARevealFlyInCompletesAfter700Plus40PerCharacterPlus500) {
 }
 
 TEST_F(EffectTextTest, LetterByLetterFlightsStartFortyMillisecondsApartAndEaseOut) {
-    engine::EffectText text(engine, charsets, root, points(), "+150");
+    engine::EffectText text(*kit, charsets, root, points(), "+150");
     engine::FlyIn f;
     f.staggerMs = 40;
     f.durationMs = 500;
@@ -157,7 +159,7 @@ TEST_F(EffectTextTest, LetterByLetterFlightsStartFortyMillisecondsApartAndEaseOu
 }
 
 TEST_F(EffectTextTest, AWholeTextFlyInStaysHiddenThenGrowsAboutItsOrigin) {
-    engine::EffectText text(engine, charsets, root, points(), " x 2");
+    engine::EffectText text(*kit, charsets, root, points(), " x 2");
     engine::FlyIn f;
     f.mode = engine::FlyIn::Mode::Whole;
     f.delayMs = 1500;
@@ -175,7 +177,7 @@ TEST_F(EffectTextTest, AWholeTextFlyInStaysHiddenThenGrowsAboutItsOrigin) {
 }
 
 TEST_F(EffectTextTest, WobbleTurnsEachDrawnCharacterOnTheClock) {
-    engine::EffectText text(engine, charsets, root, points(), " x 2");
+    engine::EffectText text(*kit, charsets, root, points(), " x 2");
     text.wobble();
     runTo(1230);
     const auto chars = text.characters();
@@ -185,7 +187,7 @@ TEST_F(EffectTextTest, WobbleTurnsEachDrawnCharacterOnTheClock) {
 }
 
 TEST_F(EffectTextTest, PulseSwingsTheWholeScaleAndCombinesWithTheGamesTweens) {
-    engine::EffectText text(engine, charsets, root, points(), "+240");
+    engine::EffectText text(*kit, charsets, root, points(), "+240");
     text.pulse();
     runTo(470);
     const auto c = text.characters()[0];
@@ -209,7 +211,7 @@ TEST_F(EffectTextTest, PulseSwingsTheWholeScaleAndCombinesWithTheGamesTweens) {
 }
 
 TEST_F(EffectTextTest, DeleteEndsFlyInsAnimationsAndTheCompletionReport) {
-    auto text = std::make_unique<engine::EffectText>(engine, charsets, root, reveal(), "Jaws");
+    auto text = std::make_unique<engine::EffectText>(*kit, charsets, root, reveal(), "Jaws");
     int reports = 0;
     text->flyIn(revealFlyIn(), [&] { ++reports; });
     text->wobble();
@@ -231,14 +233,14 @@ TEST_F(EffectTextTest, DeleteEndsFlyInsAnimationsAndTheCompletionReport) {
 
 TEST_F(EffectTextTest, TheEndOfItsOwnerOrOfItsParentEndsTheTextToo) {
     int reports = 0;
-    engine::Scope scene;
-    engine::EffectText owned(engine, charsets, root, reveal(), "Jaws", &scene);
+    auto scene = kit->child();
+    engine::EffectText owned(*scene, charsets, root, reveal(), "Jaws");
     owned.flyIn(revealFlyIn(), [&] { ++reports; });
     auto sceneGroup = engine.stage.newGroup(root);
-    engine::EffectText orphan(engine, charsets, *sceneGroup, reveal(), "Heat");
+    engine::EffectText orphan(*kit, charsets, *sceneGroup, reveal(), "Heat");
     orphan.flyIn(revealFlyIn(), [&] { ++reports; });
     runTo(100);
-    scene.end();
+    scene->end();
     EXPECT_TRUE(owned.removed());
     sceneGroup->removeSelf();
     sceneGroup.reset();
@@ -250,7 +252,7 @@ TEST_F(EffectTextTest, TheEndOfItsOwnerOrOfItsParentEndsTheTextToo) {
 TEST_F(EffectTextTest, AMissingCharacterSetDrawsNothingAndSaysSoOnce) {
     auto style = points();
     style.charset = "Nowhere";
-    engine::EffectText text(engine, charsets, root, style, "+100");
+    engine::EffectText text(*kit, charsets, root, style, "+100");
     text.setText("+110");
     EXPECT_TRUE(text.characters().empty());
     int said = 0;
@@ -263,9 +265,9 @@ TEST_F(EffectTextTest, AMissingCharacterSetDrawsNothingAndSaysSoOnce) {
 }
 
 TEST_F(EffectTextTest, CharactersTheSetLacksAreLeftOutAndTheRestDrawn) {
-    engine::EffectText text(engine, charsets, root, reveal(), "Am\xC3\xA9lie \"Z\"");
+    engine::EffectText text(*kit, charsets, root, reveal(), "Am\xC3\xA9lie \"Z\"");
     EXPECT_EQ(text.characters().size(), 6u);  // A m l i e Z
-    engine::EffectText plain(engine, charsets, root, reveal(), "Amlie Z");
+    engine::EffectText plain(*kit, charsets, root, reveal(), "Amlie Z");
     EXPECT_FLOAT_EQ(text.layout().width, plain.layout().width);
 }
 

@@ -19,7 +19,7 @@ protected:
     std::vector<AlertEvent> reports;
 
     std::shared_ptr<Alert> showRating() {
-        return Alert::show(e, {"Help support an indie developer", "Rate our app?",
+        return Alert::show(*kit, {"Help support an indie developer", "Rate our app?",
                                {"Rate Pellorim", "Maybe Later", "Stop Bugging Me"},
                                [this](const AlertEvent& ev) { reports.push_back(ev); }});
     }
@@ -42,7 +42,7 @@ TEST_P(AlertButtons, EachButtonReportsItsIndexOnceAndCloses) {
     auto alert = showRating();
     tapText(GetParam().label);
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].action, "clicked");
+    EXPECT_EQ(reports[0].action, engine::AlertAction::Clicked);
     EXPECT_EQ(reports[0].index, GetParam().index);
     EXPECT_FALSE(alert->isOpen());
     EXPECT_EQ(driver.text("Rate our app?"), nullptr);
@@ -50,7 +50,7 @@ TEST_P(AlertButtons, EachButtonReportsItsIndexOnceAndCloses) {
 
     // Neither a tap where the button was, nor back, nor dismiss reports again.
     driver.tap(160, 240);
-    driver.pressKey("back");
+    driver.pressKey(engine::Key::Back);
     alert->dismiss();
     EXPECT_EQ(reports.size(), 1u);
 }
@@ -77,7 +77,7 @@ TEST_F(AlertTest, ShowsTitleMessageAndButtonsInOrderTopToBottom) {
 
 TEST_F(AlertTest, ATitleTooLongForOneLineWrapsWithEveryWord) {
     const std::string longTitle = "A title far too long to stand on one line of the card at any size";
-    Alert::show(e, {longTitle, "", {"OK"}, {}});
+    Alert::show(*kit, {longTitle, "", {"OK"}, {}});
     std::string joined;
     for (auto* t : driver.allTexts(true))
         if (t->font() == "Verdana-Bold" && t->text() != "OK") joined += (joined.empty() ? "" : " ") + t->text();
@@ -86,7 +86,7 @@ TEST_F(AlertTest, ATitleTooLongForOneLineWrapsWithEveryWord) {
 }
 
 TEST_F(AlertTest, ALineEndInTheMessageStartsANewLine) {
-    Alert::show(e, {"ERROR", "The network said:\nno connection", {"OK"}, {}});
+    Alert::show(*kit, {"ERROR", "The network said:\nno connection", {"OK"}, {}});
     EXPECT_NE(driver.text("The network said:", true), nullptr);
     EXPECT_NE(driver.text("no connection", true), nullptr);
 }
@@ -98,9 +98,9 @@ TEST_F(AlertTest, BackCancelsAndIsConsumed) {
     e.keys.setDefaultHandler([&](const engine::KeyEvent&) { ++defaults; });
     auto alert = showRating();
 
-    EXPECT_TRUE(driver.key("back", "down"));
+    EXPECT_TRUE(driver.key(engine::Key::Back, engine::KeyPhase::Down));
     EXPECT_TRUE(alert->isOpen());
-    EXPECT_TRUE(driver.key("back", "up"));
+    EXPECT_TRUE(driver.key(engine::Key::Back, engine::KeyPhase::Up));
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].cancelled());
     EXPECT_EQ(reports[0].index, 0);
@@ -109,16 +109,16 @@ TEST_F(AlertTest, BackCancelsAndIsConsumed) {
     EXPECT_EQ(defaults, 0);
 
     // With the alert gone the screen hears the keys again.
-    driver.pressKey("back");
+    driver.pressKey(engine::Key::Back);
     EXPECT_EQ(screenHeard, 2);
 }
 
 TEST_F(AlertTest, BackHeldBeforeTheAlertDoesNotCancelIt) {
-    driver.key("back", "down");
+    driver.key(engine::Key::Back, engine::KeyPhase::Down);
     auto alert = showRating();
-    EXPECT_TRUE(driver.key("back", "up"));
+    EXPECT_TRUE(driver.key(engine::Key::Back, engine::KeyPhase::Up));
     EXPECT_TRUE(alert->isOpen());
-    EXPECT_TRUE(driver.pressKey("menu"));
+    EXPECT_TRUE(driver.pressKey(engine::Key::Menu));
     EXPECT_TRUE(alert->isOpen());
     EXPECT_TRUE(reports.empty());
 }
@@ -166,7 +166,7 @@ TEST_F(AlertTest, ADragOffAButtonChoosesNothing) {
 TEST_F(AlertTest, ASecondAlertStacksInFrontAndTheFirstWaits) {
     auto first = showRating();
     std::vector<AlertEvent> second;
-    auto quit = Alert::show(e, {"Sure you want to quit?", "All progress will be lost.", {"Quit Game", "Nevermind"},
+    auto quit = Alert::show(*kit, {"Sure you want to quit?", "All progress will be lost.", {"Quit Game", "Nevermind"},
                                 [&](const AlertEvent& ev) { second.push_back(ev); }});
 
     // The first alert's buttons lie under the second's dim layer.
@@ -174,7 +174,7 @@ TEST_F(AlertTest, ASecondAlertStacksInFrontAndTheFirstWaits) {
     EXPECT_TRUE(reports.empty());
     EXPECT_TRUE(second.empty());
 
-    driver.pressKey("back");
+    driver.pressKey(engine::Key::Back);
     ASSERT_EQ(second.size(), 1u);
     EXPECT_TRUE(second[0].cancelled());
     EXPECT_TRUE(first->isOpen());
@@ -187,21 +187,21 @@ TEST_F(AlertTest, ASecondAlertStacksInFrontAndTheFirstWaits) {
 
 TEST_F(AlertTest, AReportMayShowTheNextAlert) {
     std::shared_ptr<Alert> next;
-    auto first = Alert::show(e, {"ERROR", "Try again?", {"OK"}, [&](const AlertEvent&) {
-                                     next = Alert::show(e, {"Success", "Posted.", {"OK"}, {}});
+    auto first = Alert::show(*kit, {"ERROR", "Try again?", {"OK"}, [&](const AlertEvent&) {
+                                     next = Alert::show(*kit, {"Success", "Posted.", {"OK"}, {}});
                                  }});
     first.reset();
     tapText("OK");
     ASSERT_NE(next, nullptr);
     EXPECT_TRUE(next->isOpen());
     EXPECT_NE(driver.text("Success", true), nullptr);
-    driver.pressKey("back");
+    driver.pressKey(engine::Key::Back);
     EXPECT_FALSE(next->isOpen());
 }
 
 TEST_F(AlertTest, OnlyThreeButtonsAreShown) {
     console.capture();
-    Alert::show(e, {"Too many", "", {"A", "B", "C", "D"}, {}});
+    Alert::show(*kit, {"Too many", "", {"A", "B", "C", "D"}, {}});
     EXPECT_EQ(driver.text("D"), nullptr);
     EXPECT_NE(driver.text("C"), nullptr);
     EXPECT_TRUE(console.saw("only the first three buttons"));

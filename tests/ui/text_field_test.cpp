@@ -15,6 +15,16 @@ struct Seen {
     bool operator==(const Seen&) const = default;
 };
 
+std::string phaseName(engine::TextFieldPhase p) {
+    switch (p) {
+        case engine::TextFieldPhase::Began: return "began";
+        case engine::TextFieldPhase::Editing: return "editing";
+        case engine::TextFieldPhase::Submitted: return "submitted";
+        case engine::TextFieldPhase::Ended: return "ended";
+    }
+    return "";
+}
+
 std::ostream& operator<<(std::ostream& os, const Seen& s) { return os << s.phase << ":" << s.text; }
 
 class TextFieldTest : public ui_testing::UiTest {
@@ -23,11 +33,11 @@ protected:
     std::shared_ptr<engine::Group> screen = e.stage.newGroup(e.stage.root());
 
     std::shared_ptr<TextField> makeField(std::string text = "", std::optional<size_t> max = std::nullopt) {
-        return TextField::make(e, *screen,
+        return TextField::make(*kit, *screen,
                                {.left = 100, .top = 210, .width = 150, .height = 40, .font = "Impact", .size = 28,
                                 .textColor = engine::Color::white(), .background = engine::Color::hex("221d20"),
                                 .text = std::move(text), .maxLength = max,
-                                .onEvent = [this](const TextFieldEvent& ev) { seen.push_back({ev.phase, ev.text}); }});
+                                .onEvent = [this](const TextFieldEvent& ev) { seen.push_back({phaseName(ev.phase), ev.text}); }});
     }
     void type(const std::string& text) {
         e.queueTextInput(text);
@@ -161,9 +171,9 @@ TEST_F(TextFieldTest, ALongTextShowsItsEndInsideTheField) {
 TEST_F(TextFieldTest, AnotherFieldBeginningEndsTheFirst) {
     auto first = makeField("one");
     std::vector<Seen> second;
-    auto other = TextField::make(e, e.stage.overlay(),
+    auto other = TextField::make(*kit, e.stage.overlay(),
                                  {.left = 100, .top = 300, .text = "two",
-                                  .onEvent = [&](const TextFieldEvent& ev) { second.push_back({ev.phase, ev.text}); }});
+                                  .onEvent = [&](const TextFieldEvent& ev) { second.push_back({phaseName(ev.phase), ev.text}); }});
     first->beginEditing();
     driver.tap(150, 320);
     EXPECT_EQ(seen.back(), (Seen{"ended", "one"}));
@@ -200,8 +210,8 @@ TEST_F(TextFieldTest, RemovedWhileEditingItLetsTheKeyboardGo) {
 TEST_F(TextFieldTest, AHandlerMayRemoveTheFieldOnSubmit) {
     auto field = makeField();
     field->setOnEvent([&](const TextFieldEvent& ev) {
-        seen.push_back({ev.phase, ev.text});
-        if (ev.phase == "submitted") {
+        seen.push_back({phaseName(ev.phase), ev.text});
+        if (ev.phase == engine::TextFieldPhase::Submitted) {
             field->removeSelf();
             field.reset();
         }
@@ -217,9 +227,11 @@ TEST_F(TextFieldTest, AHandlerMayRemoveTheFieldOnSubmit) {
 TEST(TextFieldLifetime, AnEngineMayGoWithAFieldStillEditing) {
     engine::Console console;
     auto e = std::make_unique<engine::Engine>(engine::EngineConfig{}, console);
-    auto field = TextField::make(*e, e->stage.root(), {});
+    auto kit = e->makeKit();
+    auto field = TextField::make(*kit, e->stage.root(), {});
     field->beginEditing();
     field.reset();
+    kit.reset();
     e.reset();  // the field goes first, while the keyboard flag and the input list still exist
     SUCCEED();
 }

@@ -12,6 +12,7 @@ protected:
     engine::Console console;
     engine::Engine e{engine::EngineConfig{}, console};
     testing_support::HeadlessDriver driver{e};
+    std::unique_ptr<engine::SceneKit> kit = e.makeKit();
 
     static engine::Point at(const engine::DisplayObject& o) {
         return testing_support::HeadlessDriver::contentPosition(o);

@@ -4,7 +4,7 @@
 // the service was started; being a secret, it is never written or shown.
 #include <string>
 
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 #include "engine/services/analytics.h"
 #include "engine/services/local/line_log.h"
 #include "engine/services/local/utc_timestamp.h"

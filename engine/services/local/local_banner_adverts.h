@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/core/scope.h"
+#include "engine/base/scope.h"
 #include "engine/services/adverts.h"
 
 namespace engine {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/core/scope.h"
+#include "engine/base/scope.h"
 #include "engine/services/facebook.h"
 #include "engine/services/local/line_log.h"
 #include "engine/services/local/utc_timestamp.h"

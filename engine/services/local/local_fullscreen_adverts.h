@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "engine/core/scope.h"
+#include "engine/base/scope.h"
 #include "engine/services/adverts.h"
 #include "engine/services/local/interstitial_advert.h"
 

@@ -15,7 +15,7 @@ std::string shownValue(const BoardScore& s) { return s.displayText.empty() ? std
 }  // namespace
 
 LocalSocialGaming::LocalSocialGaming(Engine& engine, const Storage& storage, WallClock clock)
-    : engine_(engine), store_(storage, engine.console()), clock_(std::move(clock)) {}
+    : engine_(engine), store_(storage, engine.console()), clock_(std::move(clock)), overlayKit_(engine.makeKit()) {}
 
 LocalSocialGaming::~LocalSocialGaming() {
     if (auto* b = board()) b->close();
@@ -115,7 +115,7 @@ void LocalSocialGaming::show(const SocialBoardRequest& request) {
         return;
     }
     if (auto* open = board()) open->close();
-    board_ = SocialBoard::show(engine_, std::move(page));
+    board_ = SocialBoard::show(*overlayKit_, std::move(page));
 }
 
 }  // namespace engine

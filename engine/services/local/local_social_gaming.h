@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "engine/core/scope.h"
+#include "engine/base/scope.h"
 #include "engine/services/local/social_board.h"
 #include "engine/services/local/social_store.h"
 #include "engine/services/local/utc_timestamp.h"
@@ -55,6 +55,7 @@ private:
     SocialStore store_;
     WallClock clock_;
     Scope scope_;
+    std::unique_ptr<SceneKit> overlayKit_;  ///< the board outlives every scene
     std::string provider_;
     std::string playerName_;
     bool signedIn_ = false;

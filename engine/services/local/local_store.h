@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 #include "engine/services/store.h"
 
 namespace engine {

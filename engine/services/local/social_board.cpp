@@ -18,14 +18,14 @@ constexpr float kFooterY = 436, kFooterSize = 11;
 
 }  // namespace
 
-std::shared_ptr<SocialBoard> SocialBoard::show(Engine& engine, BoardPage page) {
-    auto board = std::make_shared<SocialBoard>(engine, std::move(page));
-    engine.stage.overlay().insert(board);
+std::shared_ptr<SocialBoard> SocialBoard::show(SceneKit& owner, BoardPage page) {
+    auto board = std::make_shared<SocialBoard>(owner.child(), std::move(page));
     board->build();
     return board;
 }
 
-SocialBoard::SocialBoard(Engine& engine, BoardPage page) : engine_(engine), page_(std::move(page)) {
+SocialBoard::SocialBoard(std::unique_ptr<SceneKit> kit, BoardPage page)
+    : ModalOverlay(std::move(kit)), page_(std::move(page)) {
     if (page_.lines.size() > kMaxLines) {
         const size_t hidden = page_.lines.size() - (kMaxLines - 1);
         page_.lines.resize(kMaxLines - 1);
@@ -34,17 +34,9 @@ SocialBoard::SocialBoard(Engine& engine, BoardPage page) : engine_(engine), page
 }
 
 void SocialBoard::build() {
-    Stage& stage = engine_.stage;
-    auto dim = stage.newRect(*this, stage.screenOriginX(), stage.screenOriginY(), stage.visibleWidth(),
-                             stage.visibleHeight(), house::kDim);
-    dim->onTouch = [this](const TouchEvent& e) {
-        if (e.phase == TouchPhase::Began) pressed_ = true;
-        return true;
-    };
-    dim->onTap = [this](const TapEvent&) {
-        if (pressed_) close();
-        return true;
-    };
+    Stage& stage = this->stage();
+    openOverlay(house::kDim);
+    const auto dim = children().back();
 
     auto panel = stage.newRect(*this, kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight, house::kCharcoal);
     panel->cornerRadius = 10;
@@ -68,13 +60,10 @@ void SocialBoard::build() {
                   house::kQuietText);
     for (const auto& child : children())
         if (child != dim) child->hitEnabled = false;
-
-    open_ = true;
-    engine_.keys.addModalListener([this](const KeyEvent& e) { return onKey(e); }, &scope_);
 }
 
 void SocialBoard::addLine(const BoardLine& line, float y) {
-    Stage& stage = engine_.stage;
+    Stage& stage = this->stage();
     const auto& metrics = stage.metrics();
     switch (line.kind) {
         case BoardLine::Kind::Heading:
@@ -97,26 +86,6 @@ void SocialBoard::addLine(const BoardLine& line, float y) {
                           house::kRowFont, kNoteSize, TextAlign::Left, house::kQuietText);
             break;
     }
-}
-
-bool SocialBoard::onKey(const KeyEvent& event) {
-    if (!open_) return false;
-    if (event.keyName == "back") {
-        if (event.phase == "down") {
-            backArmed_ = true;
-        } else if (event.phase == "up" && backArmed_) {
-            close();
-        }
-    }
-    return true;
-}
-
-void SocialBoard::close() {
-    if (!open_) return;
-    open_ = false;
-    auto self = shared_from_this();  // removing it may drop the last reference
-    scope_.end();
-    removeSelf();
 }
 
 }  // namespace engine

@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine.h"
-#include "engine/core/scope.h"
+#include "engine/ui/modal_overlay.h"
 
 namespace engine {
 
@@ -27,30 +26,26 @@ struct BoardPage {
     std::vector<BoardLine> lines;
 };
 
-class SocialBoard : public Group {
+class SocialBoard : public ModalOverlay {
 public:
     /// Rows beyond this are summed up in one last note.
     static constexpr size_t kMaxLines = 14;
 
-    /// Opens the board in front of everything on the stage's overlay.
-    static std::shared_ptr<SocialBoard> show(Engine& engine, BoardPage page);
+    /// Opens the board in front of everything on the stage's overlay, on a kit inside
+    /// the owner's.
+    static std::shared_ptr<SocialBoard> show(SceneKit& owner, BoardPage page);
 
-    SocialBoard(Engine& engine, BoardPage page);
+    SocialBoard(std::unique_ptr<SceneKit> kit, BoardPage page);
 
-    void close();
-    bool isOpen() const { return open_; }
+    void close() { closeOverlay(); }
 
 private:
     void build();
     void addLine(const BoardLine& line, float y);
-    bool onKey(const KeyEvent& event);
+    void onBack() override { close(); }
+    void onOutsideTap() override { close(); }
 
-    Engine& engine_;
     BoardPage page_;
-    Scope scope_;
-    bool open_ = false;
-    bool pressed_ = false;
-    bool backArmed_ = false;
 };
 
 }  // namespace engine

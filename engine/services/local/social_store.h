@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 #include "engine/sqlite/database.h"
 #include "engine/storage/storage.h"
 

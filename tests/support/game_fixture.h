@@ -8,6 +8,8 @@
 
 #include "engine/audio/headless_audio.h"
 #include "menus/register_menus.h"
+#include "quiz/register_quiz.h"
+#include "records/register_records.h"
 #include "shell/game_host.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/headless_driver.h"
@@ -27,6 +29,7 @@ struct GameFixture : ::testing::Test {
 
     /// Starts a run of the game as a process start would; `oy` is the screen origin y.
     void launch(const std::string& platform = "Linux", const std::string& model = "PC", float oy = 0) {
+        kit_.reset();
         host.reset();
         drive.reset();
         eng.reset();
@@ -44,12 +47,22 @@ struct GameFixture : ::testing::Test {
                 fakes = FakeServices::install(services);
                 return services;
             });
-        host->start(pellorim::registerMenuScenes);
+        host->start([](pellorim::App& a) {
+            pellorim::registerMenuScenes(a);
+            pellorim::registerQuizScenes(a);
+            pellorim::registerRecordsScenes(a);
+        });
         drive = std::make_unique<HeadlessDriver>(*eng);
         drive->frames(1);
     }
 
     pellorim::App& app() { return host->app(); }
+    /// A kit for pieces a test builds by hand; it ends with the fixture's engine.
+    engine::SceneKit& kit() {
+        if (!kit_) kit_ = eng->makeKit();
+        return *kit_;
+    }
+    std::unique_ptr<engine::SceneKit> kit_;
     std::string docFile(const std::string& name) {
         auto content = app().storage.read(name, engine::Folder::Documents);
         return content ? *content : "<missing>";

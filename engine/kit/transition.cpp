@@ -1,4 +1,4 @@
-#include "engine/scene/transition.h"
+#include "engine/kit/transition.h"
 
 namespace engine {
 

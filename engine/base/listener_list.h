@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/scope.h"
+#include "engine/base/scope.h"
 
 namespace engine {
 
@@ -19,9 +19,9 @@ public:
     using Listener = std::function<bool(const Event&)>;
 
     ListenerId add(Listener fn, Scope* scope = nullptr) {
-        entries_.push_back({nextId_++, std::move(fn)});
-        const ListenerId id = entries_.back().id;
-        if (scope) scope->onEnd([this, id] { remove(id); });
+        const ListenerId id = nextId_++;
+        entries_.push_back({id, std::move(fn)});
+        if (scope) entries_.back().ticket = scope->link([this, id] { remove(id); });
         return id;
     }
     void remove(ListenerId id) {
@@ -49,6 +49,7 @@ private:
         ListenerId id;
         Listener fn;
         bool dead = false;
+        ScopeTicket ticket;
     };
     std::vector<Entry> entries_;
     ListenerId nextId_ = 1;

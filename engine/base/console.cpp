@@ -1,4 +1,4 @@
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 
 #include <cstdio>
 

@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+namespace engine {
+
+/// Text typed into the focused text field, or an editing key ("backspace", "return").
+struct TextInputEvent {
+    std::string text;
+    std::string key;
+};
+
+}  // namespace engine
