@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "tests/menus/game_fixture.h"
+#include "tests/support/game_fixture.h"
 
 namespace {
 
