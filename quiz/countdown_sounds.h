@@ -4,7 +4,7 @@
 // never starts it). Sound that is off at the start means no countdown in that question,
 // even if it is switched on later.
 #include "engine/audio/audio.h"
-#include "engine/core/scope.h"
+#include "engine/base/scope.h"
 #include "shell/session_state.h"
 
 namespace pellorim {

@@ -7,7 +7,7 @@
 // The clock exists only while the session's `gameTimer` is 1.
 #include <functional>
 
-#include "engine/core/scope.h"
+#include "engine/base/scope.h"
 #include "engine/timer/frame_timers.h"
 #include "quiz/question_state.h"
 

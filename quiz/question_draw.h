@@ -9,7 +9,7 @@
 // console line and no question, and leaves the file as it was before the draw.
 #include <optional>
 
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 #include "engine/sqlite/database.h"
 #include "quiz/drawn_question.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 #include "engine/sqlite/database.h"
 
 namespace quiz_tests {
