@@ -57,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LaunchCount{"7", "8", false}, LaunchCount{"41", "42", false},
                       LaunchCount{"-2", "-1", false}, LaunchCount{"-1", "0", false},
                       LaunchCount{"  3\n", "4", false}, LaunchCount{"abc", "1", false},
-                      LaunchCount{"", "1", false}),
+                      LaunchCount{"", "1", false},
+                      LaunchCount{"9223372036854775807", "9223372036854775807", false}),
     [](const auto& info) { return testing_support::testNameOf(info.param.before); });
 
 TEST_F(MenuTest, FreshInstallPromptsAtItsSeventhLaunchOnly) {
