@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string>
 
+#include "tests/support/test_name.h"
+
 namespace {
 
 struct CounterCase {
@@ -38,6 +40,6 @@ INSTANTIATE_TEST_SUITE_P(
         CounterCase{"PastTheSmallestCountsUpFromIt", "-99999999999999999999999", "-9223372036854775807"},
         CounterCase{"APlusSignLeads", "+5", "6"}, CounterCase{"TwoSignsAreNoNumber", "+-5", "1"},
         CounterCase{"ASignAloneIsNoNumber", "-", "1"}, CounterCase{"SixPrompts", "6", std::nullopt, true}),
-    [](const auto& info) { return info.param.name; });
+    testing_support::ByCaseName());
 
 }  // namespace
