@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "quiz/right_slot.h"
 
 namespace {
@@ -10,6 +12,7 @@ struct LayoutCase {
     int rightSlot;
     std::array<float, 4> ys;  ///< right title, first, second, third decoy
 };
+void PrintTo(const LayoutCase& c, std::ostream* out) { *out << "right title in slot " << c.rightSlot; }
 
 class AnswerLayout : public ::testing::TestWithParam<LayoutCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "engine/audio/headless_audio.h"
 #include "shell/sound_setting.h"
@@ -34,6 +35,9 @@ struct CountdownCase {
     std::function<void(engine::Audio&, Sound&, engine::Scope&)> action;
     bool slowPlays, fastPlays;
 };
+void PrintTo(const CountdownCase& c, std::ostream* out) {
+    *out << c.name << ": sound.txt holding " << ::testing::PrintToString(c.soundAtStart);
+}
 
 class CountdownSounds : public ::testing::TestWithParam<CountdownCase> {
 protected:

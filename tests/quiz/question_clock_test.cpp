@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,7 @@ struct TimelineCase {
     int fps;
     Moment moment;
 };
+void PrintTo(const TimelineCase& c, std::ostream* out) { *out << c.moment.seconds << " s at " << c.fps << " fps"; }
 
 class UnansweredArcadeQuestion : public ::testing::TestWithParam<TimelineCase> {};
 
@@ -86,7 +89,7 @@ std::vector<TimelineCase> timeline() {
 
 INSTANTIATE_TEST_SUITE_P(AtBothFrameRates, UnansweredArcadeQuestion, ::testing::ValuesIn(timeline()),
                          [](const auto& info) {
-                             std::string at = std::to_string(static_cast<int>(info.param.moment.seconds * 100));
+                             std::string at = std::to_string(std::lround(info.param.moment.seconds * 100));
                              return "At" + std::to_string(info.param.fps) + "fps_" + at + "cs";
                          });
 
@@ -95,6 +98,7 @@ struct FrameCase {
     std::string event;
     int frame;
 };
+void PrintTo(const FrameCase& c, std::ostream* out) { *out << '"' << c.event << "\" at " << c.fps << " fps"; }
 
 class ClockFrames : public ::testing::TestWithParam<FrameCase> {};
 

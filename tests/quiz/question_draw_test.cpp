@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <ostream>
 #include <set>
 
 #include "tests/quiz/tagline_fixture.h"
@@ -163,6 +164,7 @@ struct FailureCase {
     std::vector<TaglineRow> rows;
     DrawFailure failure;
 };
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name << " (" << c.rows.size() << " rows)"; }
 
 class QuestionDrawFailure : public QuestionDrawTest, public ::testing::WithParamInterface<FailureCase> {};
 
