@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS  ?= $(shell nproc 2>/dev/null || echo 4)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all bootstrap configure build play test bench clean
+.PHONY: all bootstrap configure build play test bench sanitize clean
 
 all: build
 
@@ -24,6 +24,12 @@ test: build
 
 bench: build
 	@for b in $(BUILD)/benchmarks/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+# The pure engine and shell tests under AddressSanitizer and UBSan, in a build of their own.
+sanitize: bootstrap
+	@cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=Debug -DPELLORIM_SANITIZE=ON -DPELLORIM_BENCHMARKS=OFF >/dev/null
+	@cmake --build $(BUILD)-sanitize -j $(JOBS) --target engine_tests ui_tests text_tests shell_tests
+	@cd $(BUILD)-sanitize && ctest --output-on-failure -j $(JOBS) -R '^(Kit|Scope|Text|Alert|Effect|Slide|Shared|Touch|Scene)'
 
 clean:
 	@rm -rf $(BUILD)

@@ -5,7 +5,7 @@ namespace engine {
 Stage::Stage(float contentWidth, float contentHeight)
     : contentWidth_(contentWidth), contentHeight_(contentHeight),
       root_(std::make_shared<Group>()), overlay_(std::make_shared<Group>()),
-      metrics_(std::make_shared<EstimatedFontMetrics>()) {}
+      metrics_(std::make_shared<FontMetricsSource>(FontMetricsSource{std::make_shared<EstimatedFontMetrics>()})) {}
 
 void Stage::setScreen(float originX, float originY, float pixelsPerUnit) {
     originX_ = originX;
@@ -14,7 +14,7 @@ void Stage::setScreen(float originX, float originY, float pixelsPerUnit) {
 }
 
 void Stage::setMetrics(std::shared_ptr<const FontMetrics> metrics) {
-    if (metrics) metrics_ = std::move(metrics);
+    if (metrics) metrics_->current = std::move(metrics);
 }
 
 std::shared_ptr<Group> Stage::newGroup(Group& parent) {
@@ -43,7 +43,7 @@ std::shared_ptr<Rect> Stage::newRect(Group& parent, float left, float top, float
 std::shared_ptr<Text> Stage::newText(Group& parent, const std::string& text, float x, float y,
                                      const std::string& font, float size, TextAlign align,
                                      Color color) {
-    auto t = std::make_shared<Text>(*metrics_, text, font, size, align);
+    auto t = std::make_shared<Text>(metrics_, text, font, size, align);
     t->x = x;
     t->y = y;
     t->color = color;

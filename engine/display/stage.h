@@ -32,7 +32,7 @@ public:
     float pixelsPerUnit() const { return pixelsPerUnit_; }
     void setScreen(float originX, float originY, float pixelsPerUnit);
 
-    const FontMetrics& metrics() const { return *metrics_; }
+    const FontMetrics& metrics() const { return *metrics_->current; }
     void setMetrics(std::shared_ptr<const FontMetrics> metrics);
 
     // Factories: each makes the object and inserts it (in front) into a group.
@@ -53,7 +53,7 @@ private:
     float contentWidth_, contentHeight_;
     float originX_ = 0, originY_ = 0, pixelsPerUnit_ = 1;
     std::shared_ptr<Group> root_, overlay_;
-    std::shared_ptr<const FontMetrics> metrics_;
+    std::shared_ptr<FontMetricsSource> metrics_;
 };
 
 }  // namespace engine

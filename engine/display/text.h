@@ -13,9 +13,9 @@ enum class TextAlign { Left, Center, Right };
 
 class Text : public DisplayObject {
 public:
-    Text(const FontMetrics& metrics, std::string text, std::string font, float size,
+    Text(std::shared_ptr<const FontMetricsSource> metrics, std::string text, std::string font, float size,
          TextAlign align = TextAlign::Center)
-        : DisplayObject(Kind::Text), metrics_(&metrics), text_(std::move(text)),
+        : DisplayObject(Kind::Text), metrics_(std::move(metrics)), text_(std::move(text)),
           font_(std::move(font)), size_(size), align_(align) {}
 
     const std::string& text() const { return text_; }
@@ -29,8 +29,8 @@ public:
 
     Color color = Color::white();
 
-    float width() const { return metrics_->width(text_, font_, size_); }
-    float height() const { return metrics_->height(font_, size_); }
+    float width() const { return metrics_->current->width(text_, font_, size_); }
+    float height() const { return metrics_->current->height(font_, size_); }
     /// Left edge of the text relative to its anchor.
     float leftOffset() const {
         switch (align_) {
@@ -47,7 +47,7 @@ public:
     }
 
 private:
-    const FontMetrics* metrics_;
+    std::shared_ptr<const FontMetricsSource> metrics_;
     std::string text_, font_;
     float size_;
     TextAlign align_;

@@ -30,7 +30,8 @@ SdlBackend::SdlBackend(Engine& engine, BackendOptions options)
     }
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     fonts_ = std::make_shared<FontLibrary>(options_.resources / "fonts", engine_.console());
-    // Before the game makes its first text: texts keep the measure they were made with.
+    // Every text measures with the metrics installed now, so the start-up layout already
+    // uses the real fonts; texts made earlier follow the change.
     engine_.stage.setMetrics(std::make_shared<TtfFontMetrics>(fonts_, engine_.stage));
     if (!openWindow()) return;
     images_ = std::make_unique<ImageCache>(renderer_, options_.resources, engine_.console());
