@@ -2,12 +2,19 @@
 
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "engine/text/bmfont_line.h"
 
 namespace engine {
 
 namespace {
+
+// Whether start .. start + length lies within 0 .. limit, worked out without a sum that
+// could overflow.
+bool fitsWithin(int start, int length, int limit) {
+    return start >= 0 && length >= 0 && start <= limit && length <= limit - start;
+}
 
 class Reader {
 public:
@@ -31,12 +38,16 @@ private:
     bool readCommon(const BmfontLine& line);
     bool readPage(const BmfontLine& line);
     bool readChar(const BmfontLine& line);
+    bool readKernings(const BmfontLine& line);
     bool readKerning(const BmfontLine& line);
+    /// Checks every entry against the final atlas values: a later line may change them.
+    bool checkChars();
     bool finish();
 
     FontDescriptor d_;
     std::string error_;
     int lineNo_ = 0;
+    std::vector<int> charLines_;  // the line of each entry of `d_.chars`
     bool sawInfo_ = false, sawCommon_ = false;
     int charsCount_ = -1, kerningsCount_ = -1;
     std::set<int> ids_;
@@ -100,18 +111,26 @@ bool Reader::readChar(const BmfontLine& line) {
     optional(line, "chnl", g.chnl);
     if (g.id < 0) return fail("a negative character code");
     if (!ids_.insert(g.id).second) return fail("character " + std::to_string(g.id) + " twice");
-    if (g.page != 0) return fail("character " + std::to_string(g.id) + " is on a missing page");
-    const FontCommon& c = d_.common;
-    if (g.x < 0 || g.y < 0 || g.width < 0 || g.height < 0 || g.x + g.width > c.scaleW ||
-        g.y + g.height > c.scaleH) {
-        std::ostringstream msg;
-        msg << "character " << g.id << " has rectangle (" << g.x << ", " << g.y << ", " << g.width
-            << " by " << g.height << ") outside the " << c.scaleW << " by " << c.scaleH << " atlas";
-        return fail(msg.str());
-    }
     const std::string* letter = line.find("letter");
-    g.letter = letter ? *letter : (g.id < 128 ? letterFor(g.id) : "");
+    g.letter = letter ? *letter : letterFor(g.id);
     d_.chars.push_back(std::move(g));
+    charLines_.push_back(lineNo_);
+    return true;
+}
+
+bool Reader::checkChars() {
+    const FontCommon& c = d_.common;
+    for (size_t n = 0; n < d_.chars.size(); ++n) {
+        const GlyphEntry& g = d_.chars[n];
+        lineNo_ = charLines_[n];
+        if (g.page != 0) return fail("character " + std::to_string(g.id) + " is on a missing page");
+        if (!fitsWithin(g.x, g.width, c.scaleW) || !fitsWithin(g.y, g.height, c.scaleH)) {
+            std::ostringstream msg;
+            msg << "character " << g.id << " has rectangle (" << g.x << ", " << g.y << ", " << g.width
+                << " by " << g.height << ") outside the " << c.scaleW << " by " << c.scaleH << " atlas";
+            return fail(msg.str());
+        }
+    }
     return true;
 }
 
@@ -125,9 +144,18 @@ bool Reader::readKerning(const BmfontLine& line) {
     return true;
 }
 
+bool Reader::readKernings(const BmfontLine& line) {
+    // The line says the font has kerning, even none: so it reads back as it was written.
+    if (!d_.kerning) d_.kerning.emplace();
+    return need(line, "count", kerningsCount_);
+}
+
 bool Reader::finish() {
     if (!sawInfo_) return fail("no 'info' line");
     if (!sawCommon_) return fail("no 'common' line");
+    const int endLine = lineNo_;
+    if (!checkChars()) return false;
+    lineNo_ = endLine;
     const int chars = static_cast<int>(d_.chars.size());
     if (charsCount_ >= 0 && charsCount_ != chars)
         return fail("'chars count' says " + std::to_string(charsCount_) + " but there are " +
@@ -156,7 +184,7 @@ BmfontReadResult Reader::run(std::string_view text) {
         else if (tag == "page") ok = readPage(line);
         else if (tag == "chars") ok = need(line, "count", charsCount_);
         else if (tag == "char") ok = readChar(line);
-        else if (tag == "kernings") ok = need(line, "count", kerningsCount_);
+        else if (tag == "kernings") ok = readKernings(line);
         else if (tag == "kerning") ok = readKerning(line);
         else ok = fail("unknown line '" + tag + "'");
     }

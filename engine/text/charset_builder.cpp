@@ -1,6 +1,7 @@
 #include "engine/text/charset_builder.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/text/utf8.h"
 
@@ -66,21 +67,22 @@ Charset charsetFromGlyphSheet(const std::string& setName, const std::string& she
     }
     // The sheet's yoffset is the row of the image's centre, rounded down: the image's top
     // lies half its height, rounded down, above it.
-    auto topOf = [](const GlyphEntry& e) { return e.yoffset - e.height / 2; };
-    int top = 0, bottom = 0;
+    // In 64 bits: a sheet's values are whole numbers of any size, and their sums must not wrap.
+    auto topOf = [](const GlyphEntry& e) { return std::int64_t{e.yoffset} - e.height / 2; };
+    std::int64_t top = 0, bottom = 0;
     for (size_t n = 0; n < entries.size(); ++n) {
         const GlyphEntry& e = *entries[n];
         top = n == 0 ? topOf(e) : std::min(top, topOf(e));
         bottom = n == 0 ? topOf(e) + e.height : std::max(bottom, topOf(e) + e.height);
         set.lineHeight = std::max(set.lineHeight, static_cast<float>(e.height));
     }
-    const float middle = (top + bottom) / 2.0f;
+    const double middle = (static_cast<double>(top) + static_cast<double>(bottom)) / 2.0;
     for (size_t n = 0; n < entries.size(); ++n) {
         const GlyphEntry& e = *entries[n];
         set.glyphs.emplace(set.characters[n],
                            CharsetGlyph{static_cast<int>(n + 1), static_cast<float>(e.width),
                                         static_cast<float>(e.height), static_cast<float>(e.xadvance),
-                                        topOf(e) + e.height / 2.0f - middle});
+                                        static_cast<float>(static_cast<double>(topOf(e)) + e.height / 2.0 - middle)});
     }
     addBlank(set, spaceAdvanceOf(sheet));
     return set;

@@ -24,6 +24,7 @@ struct FontInfo {
     int spacing = 0;               ///< gap between glyph rectangles in the atlas
     int charsCount = 0;
     int kerningsCounts = 0;
+    bool operator==(const FontInfo&) const = default;
 };
 
 struct FontCommon {
@@ -33,6 +34,7 @@ struct FontCommon {
     int scaleH = 0;  ///< atlas height
     int pages = 1;
     int packed = 0;
+    bool operator==(const FontCommon&) const = default;
 };
 
 struct GlyphEntry {
@@ -46,6 +48,7 @@ struct GlyphEntry {
     int xadvance = 0;
     int page = 0, chnl = 0;
     std::string letter;  ///< the character itself, "space" for code 32
+    bool operator==(const GlyphEntry&) const = default;
 };
 
 struct KerningPair {
@@ -58,6 +61,7 @@ struct FontDescriptor {
     FontCommon common;
     std::vector<GlyphEntry> chars;
     std::optional<std::vector<KerningPair>> kerning;  ///< absent when the font has none
+    bool operator==(const FontDescriptor&) const = default;
 
     const GlyphEntry* glyph(int id) const {
         for (const auto& g : chars)
@@ -66,7 +70,8 @@ struct FontDescriptor {
     }
 };
 
-/// The `letter` the format gives a character code: the character, or "space" for 32.
+/// The `letter` the format gives a character code: the character, or "space" for 32. A code
+/// outside printable ASCII gets none: a line end, for one, cannot stand in a line.
 std::string letterFor(int code);
 
 }  // namespace engine

@@ -45,19 +45,38 @@ TEST(BmfontReader, WriteThenReadGivesTheSameRecord) {
     auto d = text_testing::fixtureDescriptor("Telling_84");
     d.chars.push_back({34, 100, 300, 20, 22, 1, 2, 25, 0, 0, "\""});
     d.info.charsCount = 10;
-    auto again = engine::readBmfont(engine::writeBmfont(d));
+    const auto written = engine::writeBmfont(d);
+    ASSERT_EQ(written.error, "");
+    auto again = engine::readBmfont(written.text);
     ASSERT_TRUE(again.descriptor) << again.error;
-    EXPECT_EQ(engine::writeBmfont(*again.descriptor), engine::writeBmfont(d));
+    EXPECT_EQ(*again.descriptor, d);
     EXPECT_EQ(again.descriptor->glyph(34)->letter, "\"");
 }
 
 TEST(BmfontReader, AFontWithoutKerningHasNoKerningMember) {
     auto d = text_testing::fixtureDescriptor("Telling_84");
     d.kerning.reset();
-    auto again = engine::readBmfont(engine::writeBmfont(d));
+    d.info.kerningsCounts = 0;
+    auto again = engine::readBmfont(engine::writeBmfont(d).text);
     ASSERT_TRUE(again.descriptor) << again.error;
     EXPECT_FALSE(again.descriptor->kerning);
     EXPECT_EQ(again.descriptor->info.kerningsCounts, 0);
+}
+
+TEST(BmfontReader, ACodeWithNoPrintableLetterGetsNoneAndWritesBackEqual) {
+    const std::string text =
+        "info face=\"T\" size=8\ncommon lineHeight=10 base=8 scaleW=32 scaleH=16 pages=1\n"
+        "char id=10 x=2 y=2 width=6 height=8 xoffset=0 yoffset=1 xadvance=7\n"
+        "char id=200 x=10 y=2 width=6 height=8 xoffset=0 yoffset=1 xadvance=7\n";
+    auto read = engine::readBmfont(text);
+    ASSERT_TRUE(read.descriptor) << read.error;
+    EXPECT_EQ(read.descriptor->glyph(10)->letter, "");
+    EXPECT_EQ(read.descriptor->glyph(200)->letter, "");
+    const auto written = engine::writeBmfont(*read.descriptor);
+    ASSERT_EQ(written.error, "");
+    auto again = engine::readBmfont(written.text);
+    ASSERT_TRUE(again.descriptor) << again.error;
+    EXPECT_EQ(*again.descriptor, *read.descriptor);
 }
 
 TEST(BmfontReader, RefusesDamagedDescriptorsNamingTheLine) {
@@ -84,6 +103,12 @@ TEST(BmfontReader, RefusesDamagedDescriptorsNamingTheLine) {
         {"info face=\"T\" size=8\n" + a, "before the 'common'"},
         {"common lineHeight=10 base=8 scaleW=32 scaleH=16\n", "no 'info'"},
         {head + "glyph id=1\n", "unknown line 'glyph'"},
+        // A later common line changes the atlas the entries must fit.
+        {head + a + "common lineHeight=10 base=8 scaleW=4 scaleH=16 pages=1\n",
+         "line 3: character 65 has rectangle (2, 2, 6 by 8) outside the 4 by 16 atlas"},
+        // Sums past the largest whole number must not wrap into the atlas.
+        {head + "char id=65 x=2147483000 y=2 width=1000 height=8 xoffset=0 yoffset=1 xadvance=7\n", "outside"},
+        {head + "char id=65 x=2 y=2147483647 width=6 height=1 xoffset=0 yoffset=1 xadvance=7\n", "outside"},
         {"", "no 'info'"},
     };
     for (const auto& c : cases) {

@@ -85,7 +85,7 @@ TEST_F(ShippedCharset, ADeviceFontWithoutASheetOrAMissingDescriptorIsRefusedAlou
 
 TEST(CharsetFromFiles, AnAtlasThatDoesNotLoadLeavesNoSetAndSaysWhy) {
     testing_support::TempDir dir("charset");
-    std::ofstream(dir / "Telling_84.fnt") << engine::writeBmfont(text_testing::fixtureDescriptor("Telling_84"));
+    std::ofstream(dir / "Telling_84.fnt") << engine::writeBmfont(text_testing::fixtureDescriptor("Telling_84")).text;
     std::ofstream(dir / "Telling_84.png") << "\x89PNG but nothing more";
     engine::Console console;
     console.capture(false);

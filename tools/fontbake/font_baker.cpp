@@ -147,6 +147,9 @@ std::unique_ptr<AtlasImage> FontBaker::denseAtlas(const BakeSpec& spec, const en
 
 bool FontBaker::write(const BakeSpec& spec, const engine::FontDescriptor& d,
                       const std::vector<std::pair<std::string, const AtlasImage*>>& atlases) {
+    // Before any file: a descriptor the game would refuse is not baked at all.
+    const engine::BmfontWriteResult descriptor = engine::writeBmfont(d);
+    if (!descriptor.error.empty()) return fail(spec, "the descriptor " + descriptor.error);
     // Every file is written beside its place and renamed into it once all are written, so
     // a failed run never leaves a half-written atlas or descriptor that looks up to date.
     std::vector<std::pair<std::filesystem::path, std::filesystem::path>> moves;
@@ -159,7 +162,7 @@ bool FontBaker::write(const BakeSpec& spec, const engine::FontDescriptor& d,
     const auto fnt = outDir_ / (spec.name + ".fnt");
     moves.emplace_back(fnt.string() + ".part", fnt);
     std::ofstream out(moves.back().first, std::ios::binary | std::ios::trunc);
-    out << engine::writeBmfont(d);
+    out << descriptor.text;
     out.close();
     if (!out) return fail(spec, "cannot write " + moves.back().first.string());
     for (const auto& [from, to] : moves) {
