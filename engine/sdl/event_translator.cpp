@@ -39,8 +39,19 @@ void EventTranslator::queueTouch(std::optional<TouchPhase> phase, float deviceX,
 }
 
 void EventTranslator::queue(const KeyMapper::Result& result) {
-    if (auto* key = std::get_if<KeyEvent>(&result)) engine_.queueKey(*key);
-    else if (auto* text = std::get_if<TextInputEvent>(&result)) engine_.queueTextInput(text->text, text->key);
+    if (auto* key = std::get_if<KeyEvent>(&result)) {
+        engine_.queueKey(*key);
+    } else if (auto* text = std::get_if<TextInputEvent>(&result)) {
+        if (text->key == "paste") pasteClipboard();
+        else engine_.queueTextInput(text->text, text->key);
+    }
+}
+
+void EventTranslator::pasteClipboard() {
+    // Arrives as typed text: the field keeps what one line can hold of it.
+    char* clip = SDL_GetClipboardText();
+    if (clip && *clip) engine_.queueTextInput(clip);
+    SDL_free(clip);
 }
 
 void EventTranslator::handleWindow(const SDL_WindowEvent& e) {
@@ -69,7 +80,7 @@ void EventTranslator::handleWindow(const SDL_WindowEvent& e) {
 
 void EventTranslator::handleKey(const SDL_KeyboardEvent& e) {
     if (e.type == SDL_KEYDOWN)
-        queue(keys_.down(e.keysym.sym, e.repeat != 0, engine_.keyboardShown()));
+        queue(keys_.down(e.keysym.sym, e.keysym.mod, e.repeat != 0, engine_.keyboardShown()));
     else
         queue(keys_.up(e.keysym.sym));
 }

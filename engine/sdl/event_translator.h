@@ -44,6 +44,7 @@ private:
     void setSuspended(bool suspended);
     void queueTouch(std::optional<TouchPhase> phase, float deviceX, float deviceY);
     void queue(const KeyMapper::Result& result);
+    void pasteClipboard();
 
     Engine& engine_;
     KeyMapper keys_;

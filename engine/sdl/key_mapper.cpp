@@ -2,17 +2,19 @@
 
 namespace engine::sdl {
 
-namespace {
-const char* editingKey(SDL_Keycode key) {
+const char* KeyMapper::editingKey(SDL_Keycode key, Uint16 modifiers) {
+    const bool ctrl = (modifiers & KMOD_CTRL) != 0, shift = (modifiers & KMOD_SHIFT) != 0;
     switch (key) {
         case SDLK_BACKSPACE: return "backspace";
         case SDLK_RETURN:
         case SDLK_RETURN2:
         case SDLK_KP_ENTER: return "return";
+        case SDLK_ESCAPE: return "escape";
+        case SDLK_v: return ctrl ? "paste" : nullptr;
+        case SDLK_INSERT: return shift ? "paste" : nullptr;
         default: return nullptr;
     }
 }
-}  // namespace
 
 const char* KeyMapper::keyName(SDL_Keycode key) {
     switch (key) {
@@ -26,10 +28,10 @@ const char* KeyMapper::keyName(SDL_Keycode key) {
     }
 }
 
-KeyMapper::Result KeyMapper::down(SDL_Keycode key, bool repeat, bool keyboardShown) {
+KeyMapper::Result KeyMapper::down(SDL_Keycode key, Uint16 modifiers, bool repeat, bool keyboardShown) {
     if (keyboardShown) {
         // Held Backspace keeps deleting, as on any keyboard.
-        if (const char* edit = editingKey(key)) return TextInputEvent{"", edit};
+        if (const char* edit = editingKey(key, modifiers)) return TextInputEvent{"", edit};
     }
     if (repeat) return {};
     const char* name = keyName(key);

@@ -103,6 +103,10 @@ bool TextField::onInput(const TextInputEvent& event) {
         emit(TextFieldPhase::Submitted);
         return true;
     }
+    if (event.key == "escape") {
+        dismissKeyboard();
+        return true;
+    }
     if (event.key == "backspace") {
         if (text_.empty()) return true;
         eraseLastCharacter(text_);

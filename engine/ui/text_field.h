@@ -4,7 +4,7 @@
 // starts editing: the field takes the keyboard and hears typed text and the editing keys.
 // Events, each with the field's text: "began"; "editing" after every change of the text;
 // "submitted" on "return", which also ends the editing; "ended" when the editing ends any
-// other way (`dismissKeyboard`, or another field beginning). Each "began" is followed by
+// other way (`dismissKeyboard`, "escape", or another field beginning). Each "began" is followed by
 // exactly one "submitted" or "ended". Text set from code sends no event.
 #include <functional>
 #include <memory>

@@ -38,11 +38,12 @@ protected:
         events_.setGeometry(box, 1920, 960, 2, 2);
     }
 
-    void key(Uint32 type, SDL_Keycode sym, bool repeat = false) {
+    void key(Uint32 type, SDL_Keycode sym, bool repeat = false, Uint16 modifiers = KMOD_NONE) {
         SDL_Event e{};
         e.type = type;
         e.key.type = type;
         e.key.keysym.sym = sym;
+        e.key.keysym.mod = modifiers;
         e.key.repeat = repeat ? 1 : 0;
         events_.handle(e);
     }
@@ -137,11 +138,32 @@ TEST_F(Translator, WhileTheKeyboardIsShownBackspaceAndReturnEditTheText) {
                                                 "edit:return"}));
     EXPECT_TRUE(keys_.empty()) << "an edit is no back key";
 
-    // Escape still leaves.
+    // Escape puts the keyboard away, as the phone's back key does first; F1 is still the menu key.
+    texts_.clear();
     key(SDL_KEYDOWN, SDLK_ESCAPE);
     key(SDL_KEYUP, SDLK_ESCAPE);
+    key(SDL_KEYDOWN, SDLK_F1);
+    key(SDL_KEYUP, SDLK_F1);
     frame();
-    EXPECT_EQ(keys_, (std::vector<std::string>{"back:down", "back:up"}));
+    EXPECT_EQ(texts_, std::vector<std::string>{"edit:escape"});
+    EXPECT_EQ(keys_, (std::vector<std::string>{"menu:down", "menu:up"}));
+}
+
+TEST_F(Translator, WhileTheKeyboardIsShownCtrlVAndShiftInsertPasteTheClipboard) {
+    // The clipboard lives in SDL's video layer; the dummy driver keeps it in memory.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    struct VideoQuit {
+        ~VideoQuit() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    } quit;
+    ASSERT_EQ(SDL_SetClipboardText("Zoë Ångström"), 0) << SDL_GetError();
+    engine_.setKeyboardShown(true);
+    key(SDL_KEYDOWN, SDLK_v, false, KMOD_LCTRL);
+    key(SDL_KEYDOWN, SDLK_INSERT, false, KMOD_RSHIFT);
+    key(SDL_KEYDOWN, SDLK_v);  // a plain v is typed text, which SDL sends apart
+    frame();
+    EXPECT_EQ(texts_, (std::vector<std::string>{"text:Zoë Ångström", "text:Zoë Ångström"}));
+    EXPECT_TRUE(keys_.empty());
 }
 
 TEST_F(Translator, ABackspaceThatEditedDoesNotArriveAsBackWhenTheKeyboardCloses) {

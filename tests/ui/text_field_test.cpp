@@ -105,6 +105,17 @@ TEST_F(TextFieldTest, DismissingTheKeyboardEndsOnce) {
     EXPECT_TRUE(e.keyboardShown());
 }
 
+TEST_F(TextFieldTest, EscapeEndsTheEditingWithoutSubmitting) {
+    auto field = makeField("Al");
+    tapField();
+    type("ex");
+    editKey("escape");
+    EXPECT_EQ(seen, (std::vector<Seen>{{"began", "Al"}, {"editing", "Alex"}, {"ended", "Alex"}}));
+    EXPECT_FALSE(e.keyboardShown());
+    editKey("escape");  // not editing: heard by nobody
+    EXPECT_EQ(seen.size(), 3u);
+}
+
 TEST_F(TextFieldTest, TextIsHeardOnlyWhileEditingAndATapWhileEditingChangesNothing) {
     auto field = makeField();
     type("ignored");
