@@ -51,6 +51,14 @@ void copyDatabasesOnFirstRun(App& app) {
     }
 }
 
+void removeLeftoverTemporaries(App& app) {
+    const std::string_view ours[] = {kDatabases[0], kDatabases[1], kDatabases[2],
+                                     kSoundFile,    kHowToPlayFile, kReviewFile};
+    if (const int removed = app.storage.removeLeftoverTemporaries(ours); removed > 0)
+        app.console.line("Removed " + std::to_string(removed) +
+                         " temporary files that interrupted writes left in the documents folder");
+}
+
 void runStartup(App& app) {
     auto& stage = app.stage();
     // 1. The desktop has no status bar to hide.
@@ -73,6 +81,9 @@ void runStartup(App& app) {
                                        {"iPhone OS", app.settings.get("fullscreen.appId.iphone")}});
     // 9.
     auto& root = app.root();
+    // A write cut short (the process killed before its rename) leaves its temporary file;
+    // the file it was to replace is intact, so the leftover is only clutter.
+    removeLeftoverTemporaries(app);
     // 10.
     copyDatabasesOnFirstRun(app);
     // 11.

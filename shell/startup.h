@@ -20,4 +20,8 @@ void showBanner(App& app);
 /// copy that exists is never replaced, whatever it holds, and also when it does not open.
 void copyDatabasesOnFirstRun(App& app);
 
+/// Removes the temporary files that interrupted writes of the game's own files left in the
+/// documents folder; any other file stays, whatever its name.
+void removeLeftoverTemporaries(App& app);
+
 }  // namespace pellorim

@@ -1,5 +1,6 @@
 #include "engine/storage/atomic_file.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +26,16 @@ std::filesystem::path folderOf(const std::filesystem::path& target) {
 }
 
 }  // namespace
+
+bool AtomicFile::isTemporaryOf(std::string_view fileName, std::string_view target) {
+    constexpr std::size_t kUnique = 6;  // the XXXXXX of the pattern below
+    if (fileName.size() != target.size() + 2 + kUnique) return false;
+    if (fileName.front() != '.' || fileName.substr(1, target.size()) != target || fileName[target.size() + 1] != '.')
+        return false;
+    for (char c : fileName.substr(target.size() + 2))
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return true;
+}
 
 AtomicFile::AtomicFile(std::filesystem::path target, Console& console)
     : target_(std::move(target)), console_(console) {

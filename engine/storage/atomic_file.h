@@ -30,6 +30,10 @@ public:
     /// The temporary file's path (empty when it could not be made).
     const std::filesystem::path& tempPath() const { return temp_; }
 
+    /// Whether `fileName` is the name of a temporary file made for a target named `target`:
+    /// "." + target + "." + six letters or digits.
+    static bool isTemporaryOf(std::string_view fileName, std::string_view target);
+
     /// Replaces `target` with exactly `bytes`.
     static bool writeWhole(const std::filesystem::path& target, std::string_view bytes, Console& console);
     /// Replaces `to` with a byte-for-byte copy of `from`.

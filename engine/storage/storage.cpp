@@ -57,6 +57,24 @@ bool Storage::exists(std::string_view name, Folder which) const {
     return check(name, which).state == FileState::Readable;
 }
 
+int Storage::removeLeftoverTemporaries(std::span<const std::string_view> names) const {
+    int removed = 0;
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(documents_, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec)) {
+        const std::string file = it->path().filename().string();
+        bool ours = false;
+        for (std::string_view name : names) ours = ours || AtomicFile::isTemporaryOf(file, name);
+        // A temporary file is a plain file of its own; a folder or a link of that name is not one.
+        std::error_code kind;
+        if (!ours || !it->is_regular_file(kind) || it->is_symlink(kind)) continue;
+        std::error_code gone;
+        if (std::filesystem::remove(it->path(), gone)) ++removed;
+        else console_.line("Cannot remove the leftover \"" + it->path().string() + "\": " + gone.message());
+    }
+    return removed;
+}
+
 bool Storage::copyToDocuments(std::string_view name, Folder from) const {
     auto source = pathFor(name, from);
     auto target = pathFor(name, Folder::Documents);

@@ -5,6 +5,7 @@
 // and are atomic: a reader sees the old file or the new one, never a part.
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,9 @@ public:
     bool exists(std::string_view name, Folder which) const;
     /// Copies `name` byte for byte from one folder into the documents folder, atomically.
     bool copyToDocuments(std::string_view name, Folder from) const;
+    /// Removes from the documents folder the temporary files that writes of `names` left
+    /// when the process ended before their rename, and nothing else; returns how many.
+    int removeLeftoverTemporaries(std::span<const std::string_view> names) const;
 
 private:
     std::filesystem::path documents_;

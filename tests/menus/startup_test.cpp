@@ -76,6 +76,20 @@ INSTANTIATE_TEST_SUITE_P(Contents, StartupSoundFile,
                                            SoundFileCase{"Letters", "abc", std::nullopt}),
                          testing_support::ByCaseName{});
 
+TEST_F(StartupTest, LeftoversOfInterruptedWritesGoAndNothingElse) {
+    launch();
+    for (const char* name : {".itunes_review.txt.X1y2Z3", ".taglines.sqlite.Q9w8E7", ".sound.txt.abcdef"})
+        std::ofstream(documents / name) << "half written";
+    std::ofstream(documents / ".profile.backup") << "not the game's";
+    console.clearCaptured();
+    launch();
+    EXPECT_FALSE(fs::exists(documents / ".itunes_review.txt.X1y2Z3"));
+    EXPECT_FALSE(fs::exists(documents / ".taglines.sqlite.Q9w8E7"));
+    EXPECT_FALSE(fs::exists(documents / ".sound.txt.abcdef"));
+    EXPECT_TRUE(fs::exists(documents / ".profile.backup"));
+    EXPECT_TRUE(console.saw("Removed 3 temporary files"));
+}
+
 TEST_F(StartupTest, ABadBannerRefreshFallsBackTo45SecondsWithALine) {
     launch();
     app().settings.set("banner.refreshSeconds", "1e400");

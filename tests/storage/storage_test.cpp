@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+
+#include "engine/storage/atomic_file.h"
 
 #include "tests/storage/folder_listing.h"
 #include "tests/support/temp_dir.h"
@@ -71,6 +74,34 @@ TEST_F(StorageTest, AFileThatDoesNotOpenIsNeitherReadNorMissing) {
     EXPECT_EQ(storage.check("howToPlay.txt", Folder::Documents).state, engine::FileState::Missing);
     EXPECT_TRUE(storage.load("howToPlay.txt", Folder::Documents).missing);
     EXPECT_TRUE(console.captured().empty()) << "neither says anything itself";
+}
+
+TEST_F(StorageTest, RemovesOnlyTheLeftoverTemporariesOfTheNamesItIsGiven) {
+    auto storage = make();
+    std::string leftover;
+    {
+        engine::AtomicFile cut(documents / "sound.txt", console);  // as a write the process died in
+        leftover = cut.tempPath().filename().string();
+    }
+    const std::vector<std::string> kept = {
+        ".notes.txt.Ab12Cd",         // another name
+        "sound.txt.Ab12Cd",          // no leading dot
+        ".sound.txt.Ab12C",          // five after the dot
+        ".sound.txt.Ab12C-",         // not a letter or digit
+        ".sound.txt.Ab12Cd.bak",     // more after
+        ".taglines.sqlite.Ab12Cd",   // a folder of that name
+        "sound.txt",
+    };
+    for (const auto& name : kept)
+        if (name.rfind(".taglines", 0) == 0) std::filesystem::create_directory(documents / name);
+        else std::ofstream(documents / name) << "the player's";
+    for (const std::string& name : {leftover, std::string(".taglines.sqlite.Q9w8E7")})
+        std::ofstream(documents / name) << "half written";
+    const std::string_view ours[] = {"sound.txt", "taglines.sqlite"};
+    EXPECT_EQ(storage.removeLeftoverTemporaries(ours), 2);
+    auto expected = kept;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(listFolder(documents), expected);
 }
 
 TEST_F(StorageTest, AFolderUnderAFileNameIsNotAFile) {
