@@ -131,8 +131,14 @@ TEST_F(MenuTest, ButtonsLogTheirEventAndAskForTheirScene) {
         fakes.analytics->events.clear();
         pressButton(label);
         EXPECT_EQ(fakes.analytics->events, (std::vector<std::string>{expected.first})) << label;
-        EXPECT_TRUE(console.saw("Scene not found: " + expected.second)) << label;
-        EXPECT_EQ(eng->keys.listenerCount(), 0u) << "the key listener goes before the change";
+        if (!eng->scenes.isRegistered(expected.second)) {
+            EXPECT_TRUE(console.saw("Scene not found: " + expected.second)) << label;
+            EXPECT_EQ(eng->keys.listenerCount(), 0u) << "the key listener goes before the change";
+            continue;
+        }
+        drive->frames(1);
+        EXPECT_EQ(eng->scenes.currentName(), expected.second) << label;
+        EXPECT_EQ(eng->keys.listenerCount(), 1u) << "only the new screen's key listener is left";
     }
 }
 
