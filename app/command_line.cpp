@@ -4,6 +4,25 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+
+namespace {
+
+constexpr int kMostFrames = 1 << 30;
+
+// Says what a frame count is, where CLI11's own range check would only say "not in range".
+const CLI::Validator kFrameCount(
+    [](std::string& text) -> std::string {
+        int n = 0;
+        const auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), n);
+        if (err == std::errc() && end == text.data() + text.size() && n >= 0 && n <= kMostFrames) return {};
+        return "expected a whole number of frames from 0 to " + std::to_string(kMostFrames) + ", not \"" + text +
+               "\"";
+    },
+    "FRAMES");
+
+}  // namespace
+
 std::optional<CommandLine> parseCommandLine(int argc, char** argv, int& exitStatus) {
     CommandLine out;
     std::string window, documents, screenshot;
@@ -15,7 +34,7 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, int& exitStat
     app.add_option("--model", out.model, "Device model the game sees (PC, iPad, ...)")->capture_default_str();
     app.add_option("--window", window, "Window size in points, WxH (e.g. 480x720)");
     app.add_flag("--fullscreen", out.fullscreen, "Fill the screen");
-    app.add_option("--frames", out.frames, "Run this many frames, then quit")->check(CLI::Range(0, 1 << 30));
+    app.add_option("--frames", out.frames, "Run this many frames, then quit")->check(kFrameCount);
     app.add_option("--screenshot", screenshot, "Save the last frame as a PNG file");
     try {
         app.parse(argc, argv);

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "engine/storage/file_name.h"
+#include "engine/storage/file_reader.h"
 
 namespace engine::sdl {
 
@@ -45,16 +46,38 @@ SoundHandle MixerAudio::loadSound(std::string_view fileName) {
     // reported once.
     if (auto known = byName_.find(fileName); known != byName_.end()) return known->second;
     SoundHandle handle;
-    if (!isPlainFileName(fileName)) {
-        console().line("Cannot load sound \"" + std::string(fileName) + "\": not a plain file name");
-    } else if (Mix_Chunk* chunk = Mix_LoadWAV((resources_ / std::string(fileName)).string().c_str())) {
+    std::string why;
+    if (Mix_Chunk* chunk = decode(fileName, why)) {
         chunks_.push_back(chunk);
         handle.id = static_cast<int>(chunks_.size());
     } else {
-        console().line("Cannot load sound \"" + std::string(fileName) + "\": " + Mix_GetError());
+        console().line("Cannot load sound \"" + std::string(fileName) + "\": " + why);
     }
     byName_.emplace(std::string(fileName), handle);
     return handle;
+}
+
+Mix_Chunk* MixerAudio::decode(std::string_view fileName, std::string& why) const {
+    if (!isPlainFileName(fileName)) {
+        why = "not a plain file name";
+        return nullptr;
+    }
+    const auto path = resources_ / std::string(fileName);
+    if (const FileCheck found = checkFile(path); found.state != FileState::Readable) {
+        why = found.state == FileState::Missing ? "no such file in the resource folder" : found.error;
+        return nullptr;
+    }
+    // The file is opened and closed here, not by the mixer: given data it cannot decode and
+    // the file to close, SDL_mixer 2.6 leaves the file open and its 72-byte handle behind.
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) {
+        why = SDL_GetError();
+        return nullptr;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
+    if (!chunk) why = Mix_GetError();
+    SDL_RWclose(rw);
+    return chunk;
 }
 
 bool MixerAudio::isValid(SoundHandle sound) const {

@@ -42,6 +42,8 @@ protected:
 
 private:
     MixerAudio(std::filesystem::path resources, Console& console);
+    /// The decoded sound of a resource file; nullptr with the reason.
+    Mix_Chunk* decode(std::string_view fileName, std::string& why) const;
 
     std::filesystem::path resources_;
     std::map<std::string, SoundHandle, std::less<>> byName_;

@@ -7,6 +7,7 @@
 
 #include "engine/sdl/display_signature.h"
 #include "engine/sdl/frame_pacer.h"
+#include "engine/sdl/screenshot_target.h"
 #include "engine/sdl/ttf_font_metrics.h"
 
 namespace engine::sdl {
@@ -57,11 +58,20 @@ SdlBackend::~SdlBackend() {
 
 bool SdlBackend::openWindow() {
     WindowSize size{640, 960};
+    SDL_Rect usable;
+    const bool knowsUsable = SDL_GetDisplayUsableBounds(0, &usable) == 0;
     if (options_.window) {
         size = *options_.window;
-    } else {
-        SDL_Rect usable;
-        if (SDL_GetDisplayUsableBounds(0, &usable) == 0) size = initialWindowSize(usable.w, usable.h);
+        // A window larger than the screen only costs memory (16384 by 16384 takes gigabytes).
+        if (knowsUsable) {
+            const WindowSize fitted = fitWindowSize(size, usable.w, usable.h);
+            if (!(fitted == size))
+                engine_.console().line("Window " + describe(size) + " does not fit the usable display area " +
+                                       describe({usable.w, usable.h}) + "; using " + describe(fitted));
+            size = fitted;
+        }
+    } else if (knowsUsable) {
+        size = initialWindowSize(usable.w, usable.h);
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -124,6 +134,10 @@ bool SdlBackend::drawFrame(bool force) {
 }
 
 bool SdlBackend::saveScreenshot() {
+    if (const std::string refusal = screenshotRefusal(options_.screenshot); !refusal.empty()) {
+        engine_.console().line("Screenshot refused: " + refusal + "; it is left as it is");
+        return false;
+    }
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -11,6 +11,14 @@ WindowSize initialWindowSize(int usableWidth, int usableHeight, int maxWidth) {
     return {steps * 2, steps * 3};
 }
 
+WindowSize fitWindowSize(WindowSize asked, int usableWidth, int usableHeight) {
+    if (usableWidth > 0) asked.width = std::min(asked.width, usableWidth);
+    if (usableHeight > 0) asked.height = std::min(asked.height, usableHeight);
+    return asked;
+}
+
+std::string describe(WindowSize size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
+
 std::optional<WindowSize> parseWindowSize(std::string_view text) {
     const auto x = text.find_first_of("xX");
     if (x == std::string_view::npos) return std::nullopt;

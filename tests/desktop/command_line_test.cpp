@@ -10,6 +10,7 @@ namespace {
 struct Parsed {
     std::optional<CommandLine> options;
     int status = -1;
+    std::string said;  ///< what the parser wrote to stderr
 };
 
 Parsed parse(std::vector<std::string> args) {
@@ -21,7 +22,7 @@ Parsed parse(std::vector<std::string> args) {
     testing::internal::CaptureStderr();
     p.options = parseCommandLine(static_cast<int>(argv.size()), argv.data(), p.status);
     testing::internal::GetCapturedStdout();
-    testing::internal::GetCapturedStderr();
+    p.said = testing::internal::GetCapturedStderr();
     return p;
 }
 
@@ -71,6 +72,18 @@ TEST(CommandLine, BadOptionsEndWithFailure) {
         EXPECT_FALSE(p.options) << args.front();
         EXPECT_NE(p.status, 0) << args.front();
     }
+}
+
+TEST(CommandLine, ABadFrameCountSaysWhatIsExpected) {
+    for (const char* bad : {"abc", "-3", "1073741825", "12x", ""}) {
+        const auto p = parse({"--frames", bad});
+        EXPECT_FALSE(p.options) << bad;
+        EXPECT_NE(p.said.find("--frames: expected a whole number of frames from 0 to 1073741824, not \"" +
+                              std::string(bad) + "\""),
+                  std::string::npos)
+            << p.said;
+    }
+    EXPECT_EQ(parse({"--frames", "1073741824"}).options->frames, 1073741824);
 }
 
 }  // namespace

@@ -91,6 +91,19 @@ TEST(WindowSize, ParsesWidthByHeightAndRejectsTheRest) {
         EXPECT_FALSE(engine::sdl::parseWindowSize(bad).has_value()) << bad;
 }
 
+TEST(WindowSize, AnAskedSizeIsCutToTheUsableArea) {
+    struct Case {
+        engine::sdl::WindowSize asked;
+        int usableW, usableH;
+        engine::sdl::WindowSize expected;
+    };
+    for (const auto& c : {Case{{16384, 16384}, 1280, 1024, {1280, 1024}}, Case{{480, 720}, 1280, 1024, {480, 720}},
+                          Case{{2000, 700}, 1280, 1024, {1280, 700}}, Case{{700, 2000}, 1280, 1024, {700, 1024}},
+                          Case{{1280, 1024}, 1280, 1024, {1280, 1024}}, Case{{4000, 4000}, 0, 0, {4000, 4000}}})
+        EXPECT_EQ(engine::sdl::fitWindowSize(c.asked, c.usableW, c.usableH), c.expected)
+            << engine::sdl::describe(c.asked) << " in " << c.usableW << "x" << c.usableH;
+}
+
 TEST(ArtworkVariant, ThresholdsAtOnePointEightAndFour) {
     struct Case {
         float scale;

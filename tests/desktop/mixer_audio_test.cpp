@@ -164,6 +164,25 @@ TEST_F(Mixer, AMissingOrBadSoundIsSilentAndReportedOnce) {
     EXPECT_TRUE(ends_.empty());
 }
 
+TEST_F(Mixer, AMissingSoundIsReportedByItsFileName) {
+    audio_->loadSound("missing.wav");
+    ASSERT_EQ(console_.captured().size(), 1u);
+    EXPECT_EQ(console_.captured()[0], "Cannot load sound \"missing.wav\": no such file in the resource folder");
+}
+
+int openFiles() {
+    int n = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++n;
+    return n;
+}
+
+TEST_F(Mixer, ASoundThatDoesNotDecodeLeavesNothingOpen) {
+    for (int n = 0; n < 20; ++n) std::ofstream(dir_ / ("bad" + std::to_string(n) + ".wav")) << "noise";  // too short for a header
+    const int before = openFiles();
+    for (int n = 0; n < 20; ++n) EXPECT_FALSE(audio_->isValid(audio_->loadSound("bad" + std::to_string(n) + ".wav")));
+    EXPECT_EQ(openFiles(), before);
+}
+
 TEST(AudioDevice, WithoutADeviceTheGamePlaysSilentlyOnTheHeadlessBackend) {
     testing_support::TempDir dir;
     engine::Console console;
