@@ -158,6 +158,19 @@ TEST_F(ResultsFixture, AFirstPressWithoutANameShowsTheStoredNameInPlaceOfTheFiel
     EXPECT_EQ(sql("SELECT Name FROM highscores"), "Sam");
 }
 
+TEST_F(ResultsFixture, TheMenuKeyWhileTheNameEditsLeavesAndPutsTheKeyboardAway) {
+    finish({1, 10, 300, 3});
+    tapField();
+    type("Half");
+    EXPECT_TRUE(drive->pressKey(engine::Key::Menu));
+    drive->advanceMs(500);
+    EXPECT_EQ(scene(), "menu");
+    EXPECT_FALSE(eng->keyboardShown());
+    EXPECT_EQ(sql("SELECT Name FROM highscores"), "");
+    type("more");  // nothing listens any more
+    EXPECT_EQ(app().session.prevName, "");
+}
+
 TEST_F(ResultsFixture, ANameOfAnyLengthAndContentIsStoredAsTyped) {
     const std::string name = "Robert'); DROP TABLE highscores; -- " + std::string(300, 'x') + " \xF0\x9F\x8E\xAC";
     finish({1, 10, 300, 3});
