@@ -42,10 +42,12 @@ art_image(backDrop.png backdrop.svg.in RX "=@W@ - 5")
 
 # --- Card frames -----------------------------------------------------------------------------
 
+# card_frame(file title subtitle subtitle_y [HAIRLINE opacity]): the inner hairline shows at
+# 0.35 unless told otherwise.
 function(card_frame file title subtitle subtitle_y)
   art_image(${file} card_frame.svg.in TITLE "${title}" SUBTITLE "${subtitle}" SUB_Y ${subtitle_y}
     OW "=@W@ - 6" OH "=@H@ - 7" IW "=@W@ - 14" IH "=@H@ - 15" LW "=@W@ - 24" LH "=@H@ - 25"
-    SX "=@W@ - 26")
+    SX "=@W@ - 26" HAIRLINE 0.35 ${ARGN})
 endfunction()
 
 card_frame(GameModeCardBack.png "GAME MODES" "" 0)
@@ -54,7 +56,8 @@ card_frame(CasualModeCard.png "CASUAL MODE" "HOW MANY QUESTIONS?" 98)
 card_frame(SurvivalModeCard.png "SURVIVAL MODE" "" 0)
 card_frame(MoreGamesCard.png "MORE GAMES" "FROM OUR STUDIO" 84)
 card_frame(HighscoreCardBack.png "HIGHSCORES" "" 0)
-card_frame(BadgesCard.png "BADGES" "" 0)
+# The badge names of the outer columns reach close to the card's sides: no hairline there.
+card_frame(BadgesCard.png "BADGES" "" 0 HAIRLINE 0)
 
 # --- Panels under the screens' own words -----------------------------------------------------
 
@@ -145,18 +148,21 @@ art_image(share_score.png share.svg.in)
 
 art_image(ArcadeModeBlock.png length_tile.svg.in)
 art_image(ArcadeModeBlock2.png survival_rules.svg.in)
-# pop_frame(file x y w h [CLOSE_MARK markup]): the frame body at (x, y), w by h.
-function(pop_frame file x y w h)
+# pop_frame(file x y w h inset [CLOSE_MARK markup]): the frame body at (x, y), w by h, its
+# hairline `inset` inside the body's edge.
+function(pop_frame file x y w h inset)
   art_image(${file} pop_frame.svg.in FX ${x} FY ${y} FW ${w} FH ${h} CLOSE_MARK ""
     FX5 "=${x} + 5" FY5 "=${y} + 5" FW10 "=${w} - 10" FH10 "=${h} - 10"
-    FX11 "=${x} + 11" FY11 "=${y} + 11" FW22 "=${w} - 22" FH22 "=${h} - 22" FCX "=${x} + ${w} / 2" ${ARGN})
+    HX "=${x} + ${inset}" HY "=${y} + ${inset}" HW "=${w} - 2 * ${inset}" HH "=${h} - 2 * ${inset}"
+    FCX "=${x} + ${w} / 2" ${ARGN})
 endfunction()
 
 # The pause and suspension panels' frame.
-pop_frame(backDropGrayBorder.png 3 2 294 364)
+pop_frame(backDropGrayBorder.png 3 2 294 364 11)
 # The badge detail frame: its body is centred on x 139.5, where the screen centres the big
-# badge, and its close mark sits on the body's top right corner, under the close area.
-pop_frame(backDropGrayBorderXmark.png 3 13 273 338 CLOSE_MARK
+# badge, and its close mark sits on the body's top right corner, under the close area. Its
+# hairline keeps close to the rim: the description's lines and the status run near it.
+pop_frame(backDropGrayBorderXmark.png 3 13 273 338 7 CLOSE_MARK
   "<g transform='translate(268.5 15.5)'><circle r='14' fill='url(#goldRim)' filter='url(#shadow)'/><circle r='11.5' fill='url(#crimson)'/><path d='M-5 -5 L5 5 M5 -5 L-5 5' stroke='@CARD@' stroke-width='3.2' stroke-linecap='round'/></g>")
 
 # --- Mode cards: cinema tickets --------------------------------------------------------------
