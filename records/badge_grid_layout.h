@@ -13,6 +13,8 @@ struct Place {
 inline constexpr float kBadgeIconSize = 50;
 inline constexpr float kCaptionSize = 10;
 inline constexpr float kCaptionBelowIcon = 33;
+/// A caption's width at most: its column's share of the card, clear of the card's sides.
+inline constexpr float kCaptionRoom = 86;
 
 /// The icon centre of a badge (3 to 14), row by row in badge order.
 Place badgeIconPlace(int badgeId);
@@ -32,6 +34,8 @@ inline constexpr float kBigArtSize = 200;
 inline constexpr float kTitleY = 110, kTitleSize = 32;
 inline constexpr float kDescriptionY = 343, kDescriptionSize = 12, kDescriptionLineHeight = 1.4f;
 inline constexpr int kDescriptionWidthChars = 36;
+/// The widest the title and the description's lines may be: inside the frame's hairline.
+inline constexpr float kDescriptionRoom = 251;
 inline constexpr float kStatusY = 396, kStatusSize = 12;
 inline constexpr float kVeilOpacity = 0.8f;
 inline constexpr double kVeilRiseMs = 750, kCloseMs = 300;

@@ -29,6 +29,8 @@ inline constexpr float kNameRightX = 155;
 inline constexpr float kNameSize = 18;
 inline constexpr float kScoreLeftX = 170;
 inline constexpr float kScoreSize = 22;
+// What the panel behind the listing leaves either side of the centre line.
+inline constexpr float kNameRoom = 92, kScoreRoom = 87;
 
 /// The name a row shows: "Anonymous" for the empty name; a name longer than 10 bytes as
 /// its first 9 bytes and "...". Where the ninth byte would split a character the cut
