@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <string>
 
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
@@ -13,8 +12,6 @@
 struct GameOptions {
     std::filesystem::path documents;  ///< the writable per-installation folder
     std::filesystem::path resources;  ///< the read-only folder of shipped files
-    std::string platformName;
-    std::string model;
     /// Opens sound: SDL_mixer on the sound device, or the silent headless backend where
     /// there is none.
     std::function<std::unique_ptr<engine::Audio>()> openAudio;

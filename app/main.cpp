@@ -62,8 +62,8 @@ int main(int argc, char** argv) {
     engine::sdl::SdlBackend backend(engine, backendOptions);
     if (!backend.ready()) return 1;
 
-    GameOptions game{documentsFolder(options->documents, console), resources, options->platformName,
-                     options->model,
+    // The platform the game sees travels in the engine's configuration.
+    GameOptions game{documentsFolder(options->documents, console), resources,
                      [&engine, resources] { return engine::sdl::openAudio(resources, engine.console(), engine.now()); }};
     // The game (its scenes, sounds and services) goes before the engine it runs on.
     auto running = startGame(engine, game);

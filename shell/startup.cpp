@@ -26,6 +26,23 @@ void signInToSocialGaming(App& app) {
                  nullptr);
 }
 
+void startAnalytics(App& app) {
+    if (app.services.analytics)
+        app.services.analytics->init(app.settings.get(app.onAndroid() ? "analytics.key.android" : "analytics.key.other"));
+}
+
+void startBannerAdverts(App& app) {
+    if (app.services.banner)
+        app.services.banner->init(app.settings.getOr("banner.provider", "inneractive"),
+                                  app.settings.get(bannerPlacementKey(app.platformName(), app.model())));
+}
+
+void startFullscreenAdverts(App& app) {
+    if (app.services.fullscreen)
+        app.services.fullscreen->init({{"Android", app.settings.get("fullscreen.appId.android")},
+                                       {"iPhone OS", app.settings.get("fullscreen.appId.iphone")}});
+}
+
 }  // namespace
 
 void showBanner(App& app) {
@@ -60,38 +77,23 @@ void removeLeftoverTemporaries(App& app) {
 }
 
 void runStartup(App& app) {
+    // The order is fixed. The desktop has no status bar to hide; the banner positions come
+    // first, worked out from the content height before anything reports the visible height.
     auto& stage = app.stage();
-    // 1. The desktop has no status bar to hide.
-    // 2. From the content height, before anything reports the visible height instead.
     app.banner = BannerPositions::compute(stage.screenOriginY(), 1.0f / stage.pixelsPerUnit());
-    // 3.
     signInToSocialGaming(app);
-    // 4. The engine's facilities are up before the game runs; no database is opened here.
-    // 5.
-    if (app.services.analytics)
-        app.services.analytics->init(app.settings.get(app.onAndroid() ? "analytics.key.android" : "analytics.key.other"));
-    // 6. and 7.
-    if (app.services.banner)
-        app.services.banner->init(app.settings.getOr("banner.provider", "inneractive"),
-                                  app.settings.get(bannerPlacementKey(app.platformName(), app.model())));
+    // The engine's facilities are up before the game runs; no database is opened here.
+    startAnalytics(app);
+    startBannerAdverts(app);
     showBanner(app);
-    // 8.
-    if (app.services.fullscreen)
-        app.services.fullscreen->init({{"Android", app.settings.get("fullscreen.appId.android")},
-                                       {"iPhone OS", app.settings.get("fullscreen.appId.iphone")}});
-    // 9.
-    auto& root = app.root();
+    startFullscreenAdverts(app);
+    app.root();  // the game's own group, made before any scene's view goes into it
     // A write cut short (the process killed before its rename) leaves its temporary file;
     // the file it was to replace is intact, so the leftover is only clutter.
     removeLeftoverTemporaries(app);
-    // 10.
     copyDatabasesOnFirstRun(app);
-    // 11.
     app.sound.restore();
-    // 12.
-    readFlagFile(app.storage, kHowToPlayFile);
-    // 13.
-    (void)root;
+    readFlagFile(app.storage, kHowToPlayFile);  // only made where missing: the pickers read it
     app.startScenes("menu");
 }
 
