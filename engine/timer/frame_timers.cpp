@@ -68,7 +68,7 @@ void FrameTimers::tick() {
     // Timers made during this tick (by a firing callback) start counting next frame.
     const size_t count = timers_.size();
     for (size_t i = 0; i < count; ++i) {
-        if (timers_[i].dead || timers_[i].paused) continue;
+        if (timers_[i].dead || timers_[i].paused || timers_[i].id >= firstOfFrame_) continue;
         if (--timers_[i].left > 0) continue;
         auto fn = timers_[i].fn;
         if (timers_[i].remaining == 1) {
@@ -89,6 +89,7 @@ void FrameTimers::tick() {
             m.dead = true;
             continue;
         }
+        if (m.id >= firstOfFrame_) continue;
         ++m.done;
         const float k = std::min(1.0f, static_cast<float>(m.done) / static_cast<float>(m.frames));
         obj->x = m.fromX + (m.toX - m.fromX) * k;

@@ -41,6 +41,10 @@ public:
                         double seconds, std::function<void()> onDone = nullptr,
                         Scope* scope = nullptr);
 
+    /// The frame's clock has moved on: what is made from now until this frame's tick (by an
+    /// ms timer or a tween's end) starts counting next frame, so that a wait of n frames
+    /// ends n frames of clock after it was made, as one made between frames does.
+    void clockAdvanced() { firstOfFrame_ = nextId_; }
     /// One frame: every running timer counts down once; due ones fire in creation order.
     void tick();
     size_t pending() const;
@@ -65,6 +69,7 @@ private:
     };
     int fps_;
     FrameTimerId nextId_ = 1;
+    FrameTimerId firstOfFrame_ = ~FrameTimerId{0};
     std::vector<Timer> timers_;
     std::vector<Move> moves_;
 };

@@ -4,6 +4,13 @@
 
 namespace engine {
 
+namespace {
+// The clock moves in steps of 1000 / fps ms, which floating point adds up to a hair below
+// a whole figure (150 steps of 16.67 come to 2499.99...): a timer due at that figure fires
+// in that frame, not the next.
+constexpr double kClockSlackMs = 1e-6;
+}  // namespace
+
 TimerId TimerManager::after(double delayMs, std::function<void()> fn, int iterations, Scope* scope) {
     const double period = std::max(0.0, delayMs);
     timers_.push_back({nextId_++, period, now_ + period, iterations, std::move(fn)});
@@ -46,7 +53,7 @@ void TimerManager::step(double nowMs) {
     // Index loop: a callback may add timers (they wait for a later frame) or cancel any.
     const size_t count = timers_.size();
     for (size_t i = 0; i < count; ++i) {
-        if (timers_[i].dead || timers_[i].paused || timers_[i].due > now_) continue;
+        if (timers_[i].dead || timers_[i].paused || timers_[i].due > now_ + kClockSlackMs) continue;
         auto fn = timers_[i].fn;
         if (timers_[i].remaining == 1) {
             timers_[i].dead = true;

@@ -5,6 +5,10 @@
 namespace engine {
 
 namespace {
+// The clock moves in steps of 1000 / fps ms, which floating point adds up to a hair below
+// a whole figure: a tween due to start or end at that figure does so in that frame.
+constexpr double kClockSlackMs = 1e-6;
+
 float* fieldX(DisplayObject& o) { return &o.x; }
 float* fieldY(DisplayObject& o) { return &o.y; }
 float* fieldXScale(DisplayObject& o) { return &o.xScale; }
@@ -60,7 +64,7 @@ void TweenManager::step(double nowMs) {
 
     completing_.clear();
     for (auto& t : tweens_) {
-        if (t.dead || now_ < t.startAt) continue;
+        if (t.dead || now_ + kClockSlackMs < t.startAt) continue;
         auto obj = t.object.lock();
         if (!obj) {
             t.dead = true;
@@ -70,8 +74,8 @@ void TweenManager::step(double nowMs) {
             t.started = true;
             for (auto& c : t.channels) c.from = *c.field(*obj);
         }
-        const double progress = t.time <= 0 ? 1.0 : (now_ - t.startAt) / t.time;
-        const bool done = progress >= 1.0;
+        const bool done = t.time <= 0 || now_ + kClockSlackMs >= t.startAt + t.time;
+        const double progress = done ? 1.0 : (now_ - t.startAt) / t.time;
         const double k = done ? 1.0 : ease(t.easing, progress);
         for (auto& c : t.channels)
             *c.field(*obj) = done ? c.target : static_cast<float>(c.from + (c.target - c.from) * k);
