@@ -13,6 +13,7 @@
 #include "shell/game_host.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/headless_driver.h"
+#include "tests/support/recording_audio.h"
 #include "tests/support/temp_dir.h"
 
 namespace testing_support {
@@ -41,7 +42,11 @@ struct GameFixture : ::testing::Test {
         eng->stage.setScreen(0, oy, 2);
         host = std::make_unique<pellorim::GameHost>(
             *eng, documents.path(), PELLORIM_RESOURCES,
-            std::make_unique<engine::HeadlessAudio>(PELLORIM_RESOURCES, console),
+            [this] {
+                auto audio = std::make_unique<RecordingAudio>(PELLORIM_RESOURCES, console);
+                recordedAudio = audio.get();
+                return audio;
+            }(),
             [this](engine::Engine&, const engine::Storage&, const pellorim::ServiceSettings&) {
                 engine::Services services;
                 fakes = FakeServices::install(services);
@@ -71,6 +76,9 @@ struct GameFixture : ::testing::Test {
         engine::Storage s(documents.path(), PELLORIM_RESOURCES, console);
         ASSERT_TRUE(s.write(name, content));
     }
+    /// Every sound the run asked to play, by file name, in order.
+    const std::vector<std::string>& soundsPlayed() const { return recordedAudio->played; }
+    RecordingAudio* recordedAudio = nullptr;
     bool anySoundPlaying() {
         for (int c = 1; c <= engine::kChannelCount; ++c)
             if (host->audio().isPlaying(c)) return true;
