@@ -66,6 +66,7 @@ void Engine::step(double elapsedMs) {
     now_ += elapsedMs > 0 ? elapsedMs : 0;
     ++frames_;
     game.clockAdvanced();
+    tweens.clockAdvanced(now_);
     for (auto& hook : clockHooks_) hook(now_);
     timers.step(now_);
     tweens.step(now_);

@@ -36,6 +36,9 @@ public:
     /// Stops every tween of an object.
     void cancelAll(const DisplayObject* object);
 
+    /// The frame's clock has moved on: a tween started from now on (by an ms timer that
+    /// fires before the step) starts at this frame's time, not the last one's.
+    void clockAdvanced(double nowMs) { now_ = nowMs; }
     /// Advances every tween to the engine time `nowMs`; completions run after the step.
     void step(double nowMs);
     double now() const { return now_; }

@@ -36,8 +36,10 @@ TEST_P(FrameClock, WholeFrameFiguresLandInTheirFrame) {
 
     bool timerFired = false, waitEnded = false, tweenDone = false;
     double waitEndedAt = 0;
+    auto flown = std::make_shared<engine::ImageRect>("b.png", 10, 10);
     eng.timers.after(1800, [&] {
         timerFired = true;
+        eng.tweens.to(flown, {.time = 500, .x = 100.0f});
         eng.game.performAfterDelay(2.0, [&] {
             waitEnded = true;
             waitEndedAt = eng.now() - start;
@@ -47,6 +49,7 @@ TEST_P(FrameClock, WholeFrameFiguresLandInTheirFrame) {
     eng.tweens.to(obj, {.time = 2500, .alpha = 0.0f, .onComplete = [&] { tweenDone = true; }});
 
     EXPECT_NEAR(until(start, [&] { return timerFired; }), 1800, 1e-6);
+    EXPECT_FLOAT_EQ(flown->x, 0) << "a tween started by a timer starts in the timer's frame";
     EXPECT_NEAR(until(start, [&] { return tweenDone; }), 2500, 1e-6);
     until(start, [&] { return waitEnded; });
     EXPECT_NEAR(waitEndedAt, 3800, 1e-6) << "the wait counts its frames from the timer's moment";
