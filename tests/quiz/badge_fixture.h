@@ -24,6 +24,19 @@ inline std::ostream& operator<<(std::ostream& os, const BadgeWrite& w) {
     return os << "{" << w.badgeId << ", " << w.progress << ", " << w.unlocked << "}";
 }
 
+/// Sets one badge's goal, progress and lock on a badges database file.
+inline void setBadgeRow(const std::filesystem::path& file, engine::Console& console, int badgeId, long long goal,
+                        long long progress, long long unlocked = 0) {
+    auto db = engine::Database::open(file, console);
+    ASSERT_TRUE(db);
+    auto st = db->prepare("UPDATE badges SET Total_Unlock = ?2, Current_Progress = ?3, Unlocked = ?4 WHERE Badge_ID = ?1");
+    st.bind(1, badgeId);
+    st.bind(2, static_cast<std::int64_t>(goal));
+    st.bind(3, static_cast<std::int64_t>(progress));
+    st.bind(4, static_cast<std::int64_t>(unlocked));
+    ASSERT_TRUE(st.run());
+}
+
 class BadgeFixture : public ::testing::Test {
 protected:
     BadgeFixture() {
@@ -44,13 +57,7 @@ protected:
     }
     /// Sets one row as a test needs it, without logging the write.
     void setBadge(int badgeId, long long goal, long long progress, long long unlocked = 0) {
-        auto db = open();
-        auto st = db.prepare("UPDATE badges SET Total_Unlock = ?2, Current_Progress = ?3, Unlocked = ?4 WHERE Badge_ID = ?1");
-        st.bind(1, badgeId);
-        st.bind(2, static_cast<std::int64_t>(goal));
-        st.bind(3, static_cast<std::int64_t>(progress));
-        st.bind(4, static_cast<std::int64_t>(unlocked));
-        ASSERT_TRUE(st.run());
+        setBadgeRow(path(), console, badgeId, goal, progress, unlocked);
         clearWrites();
     }
     void deleteBadge(int badgeId) {
