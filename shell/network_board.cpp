@@ -21,4 +21,8 @@ void openRatingPopup(App& app) {
                                          .supportedAndroidStores = {"google", "nook"}});
 }
 
+void openAddress(App& app, const std::string& url) {
+    if (app.services.store) app.services.store->openUrl(url);
+}
+
 }  // namespace pellorim

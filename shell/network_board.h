@@ -1,5 +1,5 @@
 #pragma once
-// The social-gaming service's logo and boards, and the store's rating pop-up.
+// The social-gaming service's logo and boards, the store's rating pop-up and outside links.
 #include <memory>
 #include <string>
 
@@ -16,5 +16,9 @@ void showNetworkBoard(App& app, const std::string& view, const std::string& anal
 
 /// The store's rating pop-up of the product.
 void openRatingPopup(App& app);
+
+/// Hands a web or store address to the platform and goes on; whether it opened is the
+/// platform's business.
+void openAddress(App& app, const std::string& url);
 
 }  // namespace pellorim

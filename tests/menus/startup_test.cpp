@@ -139,7 +139,7 @@ TEST_P(PlatformBranches, ChooseServicesArtAndScenesByPlatform) {
     EXPECT_EQ(eng->fps(), c.platform == "Android" ? 30 : 60);
     drive->advanceMs(1100);
     drive->tapObject(*drive->text("MORE GAMES"));
-    EXPECT_TRUE(console.saw("Scene not found: " + c.moreGames)) << "asked for " << c.moreGames;
+    EXPECT_EQ(eng->scenes.currentName(), c.moreGames);
 }
 
 INSTANTIATE_TEST_SUITE_P(
