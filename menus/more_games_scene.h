@@ -17,8 +17,6 @@ public:
     bool hasCleanUp() const override { return true; }
     void cleanUp() override { pager_->cleanUp(); }
 
-    SlidePager& pager() { return *pager_; }
-
 private:
     struct Edition {
         const char* art;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -95,9 +96,11 @@ TEST_F(MoreGames, TheShippedAddressesAreWhatTheScreensNeed) {
     const auto& s = app().settings;
     for (const char* key : {"studio.webAddress", "otherGame.storeLink", "otherGame.liteStoreLink"})
         EXPECT_TRUE(s.get(key).starts_with("https://")) << key;
-    const std::string label = s.get("studio.webLabel");
-    EXPECT_EQ(s.get("studio.webAddress").find(label), std::string::npos) << "the label is shown in capitals";
-    EXPECT_EQ(label.find("://"), std::string::npos) << "and without its scheme";
+    // The label is the site's address as shown: without its scheme, in capitals.
+    std::string shown = s.get("studio.webAddress").substr(std::string("https://").size());
+    if (shown.ends_with('/')) shown.pop_back();
+    for (char& ch : shown) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    EXPECT_EQ(s.get("studio.webLabel"), shown);
     EXPECT_EQ(s.get("otherGame.package").find_first_of("/: "), std::string::npos);
 }
 
