@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <ostream>
 
-#include "records/new_score_row.h"
 #include "records/score_listing.h"
 #include "tests/records/records_screen_fixture.h"
+#include "tests/records/results_fixture.h"
 #include "tests/support/test_name.h"
 
 namespace {
@@ -22,28 +22,30 @@ struct ShownRow {
     friend std::ostream& operator<<(std::ostream& os, const ShownRow& r) { return os << r.name << " " << r.score; }
 };
 
-struct HighScoreTables : RecordsScreenFixture {
-    /// The rows of page k (from 1) top to bottom, checking that every row stands where it
-    /// belongs: names ending at x 155, scores starting at x 170, rows 40 apart from y 143.
-    std::vector<ShownRow> listing(int page) {
-        const float left = static_cast<float>(page - 1) * kPagePitch;
-        std::vector<engine::Text*> names, scores;
-        for (auto* text : drive->allTexts()) {
-            const auto p = testing_support::HeadlessDriver::contentPosition(*text);
-            if (p.x < left || p.x >= left + kPagePitch || p.y < 120 || p.y > 320) continue;
-            (text->align() == engine::TextAlign::Right ? names : scores).push_back(text);
-        }
-        EXPECT_EQ(names.size(), scores.size());
-        std::vector<ShownRow> rows;
-        for (size_t i = 0; i < std::min(names.size(), scores.size()); ++i) {
-            const float y = 143 + 40 * static_cast<float>(i);
-            EXPECT_TRUE(at(*names[i], left + 155, y)) << names[i]->text();
-            EXPECT_TRUE(at(*scores[i], left + 170, y)) << scores[i]->text();
-            EXPECT_EQ(scores[i]->align(), engine::TextAlign::Left);
-            rows.push_back({names[i]->text(), scores[i]->text()});
-        }
-        return rows;
+/// The rows of page k (from 1) top to bottom, checking that every row stands where it
+/// belongs: names ending at x 155, scores starting at x 170, rows 40 apart from y 143.
+std::vector<ShownRow> listing(const testing_support::HeadlessDriver& drive, int page) {
+    const float left = static_cast<float>(page - 1) * kPagePitch;
+    std::vector<engine::Text*> names, scores;
+    for (auto* text : drive.allTexts()) {
+        const auto p = testing_support::HeadlessDriver::contentPosition(*text);
+        if (p.x < left || p.x >= left + kPagePitch || p.y < 120 || p.y > 320) continue;
+        (text->align() == engine::TextAlign::Right ? names : scores).push_back(text);
     }
+    EXPECT_EQ(names.size(), scores.size());
+    std::vector<ShownRow> rows;
+    for (size_t i = 0; i < std::min(names.size(), scores.size()); ++i) {
+        const float y = 143 + 40 * static_cast<float>(i);
+        EXPECT_TRUE(RecordsScreenFixture::at(*names[i], left + 155, y)) << names[i]->text();
+        EXPECT_TRUE(RecordsScreenFixture::at(*scores[i], left + 170, y)) << scores[i]->text();
+        EXPECT_EQ(scores[i]->align(), engine::TextAlign::Left);
+        rows.push_back({names[i]->text(), scores[i]->text()});
+    }
+    return rows;
+}
+
+struct HighScoreTables : RecordsScreenFixture {
+    std::vector<ShownRow> listing(int page) { return ::listing(*drive, page); }
     std::string title(int page) {
         for (auto* text : drive->allTexts())
             if (at(*text, static_cast<float>(page - 1) * kPagePitch + 160, 95)) return text->text();
@@ -121,22 +123,30 @@ TEST_F(HighScoreTables, ANameWiderThanItsRoomIsShownSmallerSoItEndsOnThePanel) {
     EXPECT_EQ(drive->text("Ann")->size(), pellorim::kNameSize);
 }
 
-TEST_F(HighScoreTables, AScoreStoredByTheResultsScreenShowsOnTheNextEntry) {
+TEST_F(HighScoreTables, ANewEntryStartsOnTheFirstPageWithFreshListings) {
     enter("highscores");
-    EXPECT_TRUE(listing(6).empty());
+    drive->tap(287, 218);  // on to page 2
+    settle();
+    addScore(1, 10, 900, "Cy");
+    drive->tap(265, 360);  // to the badges and back
+    settle();
     drive->pressKey(engine::Key::Back);
     settle();
-    ASSERT_EQ(current(), "menu");
+    ASSERT_EQ(current(), "highscores");
+    EXPECT_EQ(testing_support::HeadlessDriver::contentPosition(*drive->text("ROUND OF 10")).x, 160);
+    EXPECT_EQ(listing(1), (std::vector<ShownRow>{{"Cy", "900"}}));
+}
 
-    // What the results screen does for a survival game that qualifies, named afterwards.
-    auto store = pellorim::HighScoreStore::open(app().storage, console);
-    pellorim::NewScoreRow row;
-    ASSERT_TRUE(row.store(store, {.score = 4321, .name = "", .table = {2, 0, 1}, .correctAnswers = 12}));
-    ASSERT_TRUE(row.name(store, "Bea"));
+using TablesAfterResults = records_tests::ResultsFixture;
 
-    enter("highscores");
-    EXPECT_EQ(listing(6), (std::vector<ShownRow>{{"Bea", "4,321"}}));
-    EXPECT_EQ(title(1), "ROUND OF 10") << "a new entry starts on the first page";
+TEST_F(TablesAfterResults, AScoreStoredByTheResultsScreenShowsOnTheNextEntry) {
+    finish({2, 0, 4321, 12});
+    tapField();
+    type("Bea");
+    type("", "return");
+    eng->scenes.gotoScene("highscores", "moveFromLeft");
+    drive->advanceMs(1000);
+    EXPECT_EQ(listing(*drive, 6), (std::vector<ShownRow>{{"Bea", "4,321"}}));
 }
 
 TEST_F(HighScoreTables, OnlyInnerPagesHaveBothArrows) {
