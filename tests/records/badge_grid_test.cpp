@@ -253,6 +253,19 @@ TEST_P(CloseDuringOpening, EndsClosedWithTheGridLive) {
 INSTANTIATE_TEST_SUITE_P(Moments, CloseDuringOpening, ::testing::Values(150.0, 290.0, 320.0, 450.0, 600.0, 700.0, 740.0, 1000.0),
                          [](const auto& info) { return "After" + std::to_string(static_cast<int>(info.param)) + "ms"; });
 
+TEST_F(BadgeGrid, ASecondTapOnTheCloseAreaWhileItClosesStillEndsClosed) {
+    enter("badges");
+    tapIcon(12);
+    drive->advanceMs(800);
+    tapClose();
+    drive->advanceMs(40);
+    tapClose();
+    drive->advanceMs(200);
+    EXPECT_EQ(frame()->alpha, 1.0f) << "the second tap starts the close again from where it stands";
+    drive->advanceMs(150);
+    expectClosed();
+}
+
 TEST_F(BadgeGrid, UnderAnOpenPopupTheGridAndButtonsDoNothing) {
     enter("badges");
     tapIcon(3);
