@@ -3,6 +3,9 @@
 #include "quiz/game_select_scene.h"
 #include "quiz/instructions_scene.h"
 #include "quiz/picker_scene.h"
+#include "quiz/question_end.h"
+#include "quiz/question_scene.h"
+#include "quiz/round_host.h"
 
 namespace pellorim {
 
@@ -14,6 +17,12 @@ void registerQuizScenes(App& app) {
         });
     app.registerScene("instructions",
                       [&app](engine::SceneKit& kit) { return std::make_unique<InstructionsScene>(app, kit); });
+    // The round's host outlives every question: the two factories keep it for the run.
+    auto round = std::make_shared<RoundHost>(app);
+    for (const char* name : {kOddQuestionScene, kEvenQuestionScene})
+        app.registerScene(name, [&app, round, name](engine::SceneKit& kit) {
+            return std::make_unique<QuestionScene>(app, kit, *round, name);
+        });
 }
 
 }  // namespace pellorim

@@ -1,0 +1,32 @@
+#include "quiz/no_question_view.h"
+
+namespace pellorim {
+
+const char* noQuestionMessage(DrawFailure failure) {
+    switch (failure) {
+        case DrawFailure::Unreadable: return "The taglines could not be read, so there is no question to play.";
+        case DrawFailure::NoTaglines:
+        case DrawFailure::TooFewMovies: return "There are not enough taglines to make a question.";
+    }
+    return "";
+}
+
+NoQuestionView NoQuestionView::make(App& app, engine::SceneKit& kit, engine::Group& group, ClickSound& click,
+                                    const engine::ParagraphStyle& style, DrawFailure failure,
+                                    std::function<void()> toMenu) {
+    NoQuestionView view;
+    view.message = engine::Paragraph::make(kit.stage(), group, noQuestionMessage(failure), 36, style);
+    view.message->placeCenteredOn(162, 94);
+    view.menuButton = engine::ImageButton::make(
+        kit, group,
+        {.defaultFile = "blankButton.png", .overFile = "blankButtonFlipped.png", .width = 200, .height = 50,
+         .x = 160, .y = 300, .id = "bt02",
+         .onEvent = [&app, &click, toMenu = std::move(toMenu)](const engine::ButtonEvent& e) {
+             if (e.phase == engine::ButtonPhase::Press) click.play(app.session);
+             else toMenu();
+         }});
+    app.newRetinaText(group, "MENU", 160, 300, "Impact", 30, engine::TextAlign::Center, engine::Color::black());
+    return view;
+}
+
+}  // namespace pellorim
