@@ -183,11 +183,17 @@ TEST_F(QuestionScene, TheTaglineFadesInOverOneSecond) {
     EXPECT_FLOAT_EQ(paragraph->alpha, 1);
 }
 
-TEST_F(QuestionScene, ALeftQuestionKeepsItsTaglinePlayed) {
+TEST_F(QuestionScene, AQuitQuestionKeepsItsTaglinePlayed) {
     startGame(1, 10);
     const auto tagId = question()->state().question.tagId;
-    eng->scenes.gotoScene("menu");
-    drive->frames(30);
+    drive->tap(30, 23);  // pause
+    drive->advanceMs(800);
+    drive->tap(160, 230);  // QUIT GAME
+    auto* quit = drive->text("Quit Game");
+    ASSERT_NE(quit, nullptr);
+    drive->tapObject(*quit);
+    drive->frames(40);
+    ASSERT_EQ(sceneName(), "menu");
     EXPECT_EQ(playedMark(tagId), "1");
 }
 
