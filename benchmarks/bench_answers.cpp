@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "benchmarks/quiet_console.h"
 #include "engine/sqlite/database.h"
 #include "engine/storage/storage.h"
 #include "quiz/badge_progress.h"
@@ -15,11 +16,10 @@ namespace fs = std::filesystem;
 
 struct Documents {
     fs::path dir = fs::temp_directory_path() / "pellorim_bench_answers";
-    engine::Console console;
+    bench::QuietConsole console;
     std::unique_ptr<engine::Storage> storage;
 
     Documents() {
-        console.capture(false);
         fs::remove_all(dir);
         fs::create_directories(dir);
         fs::copy_file(fs::path(PELLORIM_RESOURCES) / "badges.sqlite", dir / "badges.sqlite");

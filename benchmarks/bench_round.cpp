@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "benchmarks/quiet_console.h"
 #include "engine/audio/headless_audio.h"
 #include "engine/core/engine.h"
 #include "engine/sdl/display_renderer.h"
@@ -71,8 +72,7 @@ fs::path playCopy(const fs::path& source, const fs::path& folder) {
 }
 
 void drawOn(benchmark::State& state, const fs::path& source) {
-    engine::Console console;
-    console.capture(false);
+    bench::QuietConsole console;
     const fs::path path = playCopy(source, benchFolder() / "draw");
     auto db = engine::Database::open(path, console, engine::DatabaseOptions::documents());
     if (!db) {
@@ -82,7 +82,6 @@ void drawOn(benchmark::State& state, const fs::path& source) {
     for (auto _ : state) {
         auto outcome = pellorim::QuestionDraw(*db, console).draw();
         benchmark::DoNotOptimize(outcome);
-        console.clearCaptured();
     }
 }
 
@@ -96,13 +95,12 @@ BENCHMARK(BM_QuestionDraw_Generated)->Arg(10000)->Arg(100000)->Unit(benchmark::k
 
 // The game as it runs, with no outside services, on a documents folder of its own.
 struct Game {
-    engine::Console console;
+    bench::QuietConsole console;
     engine::Engine engine{{}, console};
     std::unique_ptr<pellorim::GameHost> host;
     int question = 0;
 
     explicit Game(const fs::path& taglines) {
-        console.capture(false);
         const fs::path documents = benchFolder() / "documents";
         fs::remove_all(documents);
         playCopy(taglines, documents);
@@ -125,7 +123,6 @@ struct Game {
     void nextQuestion() {
         engine.scenes.gotoScene(++question % 2 ? "playArcade" : "playArcade1");
         engine.stepFrame();
-        console.clearCaptured();
     }
     const pellorim::QuestionState* state() {
         auto* scene = dynamic_cast<pellorim::QuestionScene*>(engine.scenes.current());

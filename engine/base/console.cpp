@@ -5,23 +5,14 @@
 namespace engine {
 
 void Console::line(std::string_view text) {
-    if (echo_) {
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        std::fputc('\n', stdout);
-        std::fflush(stdout);
-    }
-    if (capturing_) captured_.emplace_back(text);
+    if (sink_) sink_->line(text);
+    else printLine(text);
 }
 
-void Console::capture(bool echo) {
-    capturing_ = true;
-    echo_ = echo;
-}
-
-bool Console::saw(std::string_view fragment) const {
-    for (const auto& l : captured_)
-        if (l.find(fragment) != std::string::npos) return true;
-    return false;
+void printLine(std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
 }
 
 }  // namespace engine

@@ -1,28 +1,34 @@
 #pragma once
-// Diagnostic lines of the game. Every line goes to stdout as plain text; a test can
-// also keep them to look at what was said.
-#include <functional>
-#include <string>
+// Diagnostic lines of the game: plain text, one line each, to stdout, or to a sink given
+// in its place (a test keeps the lines to look at what was said).
 #include <string_view>
-#include <vector>
 
 namespace engine {
 
+/// Where a console's lines go in place of stdout.
+class ConsoleSink {
+public:
+    virtual ~ConsoleSink() = default;
+    virtual void line(std::string_view text) = 0;
+};
+
 class Console {
 public:
-    /// Writes one line (no line end needed) to stdout and to the capture, if on.
+    /// Lines go to stdout.
+    Console() = default;
+    /// Lines go to `sink`, which outlives the console.
+    explicit Console(ConsoleSink& sink) : sink_(&sink) {}
+    Console(const Console&) = delete;
+    Console& operator=(const Console&) = delete;
+
+    /// Writes one line (no line end needed).
     void line(std::string_view text);
 
-    /// Keeps every later line in `captured()`; `echo` false keeps stdout quiet.
-    void capture(bool echo = true);
-    const std::vector<std::string>& captured() const { return captured_; }
-    bool saw(std::string_view fragment) const;   ///< any captured line contains it
-    void clearCaptured() { captured_.clear(); }
-
 private:
-    bool capturing_ = false;
-    bool echo_ = true;
-    std::vector<std::string> captured_;
+    ConsoleSink* sink_ = nullptr;
 };
+
+/// Writes one line to stdout, as a console without a sink does.
+void printLine(std::string_view text);
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/audio/headless_audio.h"
 #include "tests/audio/wav_bytes.h"
+#include "tests/support/captured_console.h"
 #include "tests/support/temp_dir.h"
 
 using engine::HeadlessAudio;
@@ -38,7 +39,7 @@ protected:
     }
 
     testing_support::TempDir dir;
-    engine::Console console;
+    testing_support::CapturedConsole console;
     HeadlessAudio audio{dir.path(), console};
     double now = 0;
     std::optional<SoundEnd> slowEnd, fastEnd;

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "tests/audio/wav_bytes.h"
+#include "tests/support/captured_console.h"
 #include "tests/support/temp_dir.h"
 
 using engine::HeadlessAudio;
@@ -48,7 +49,7 @@ protected:
     }
 
     testing_support::TempDir dir;
-    engine::Console console;
+    testing_support::CapturedConsole console;
     HeadlessAudio audio{dir.path(), console};
     double now = 0;
     std::vector<Ending> endings;

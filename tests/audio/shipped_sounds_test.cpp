@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/headless_audio.h"
+#include "tests/support/captured_console.h"
 
 TEST(ShippedSounds, EveryWaveLoadsWithALength) {
-    engine::Console console;
+    testing_support::CapturedConsole console;
     console.capture(false);
     engine::HeadlessAudio audio(PELLORIM_RESOURCES, console);
     int seen = 0;

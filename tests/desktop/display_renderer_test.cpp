@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "engine/sdl/ttf_font_metrics.h"
+#include "tests/support/captured_console.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -95,7 +96,7 @@ protected:
     }
 
     testing_support::TempDir dir_;
-    engine::Console console_;
+    testing_support::CapturedConsole console_;
     engine::Stage stage_;
     std::shared_ptr<engine::sdl::FontLibrary> fonts_;
     SDL_Surface* surface_ = nullptr;
@@ -338,7 +339,7 @@ TEST(FontLibrary, EveryTypefaceHasAStandInAndAMissingOneFallsBackOnce) {
     EXPECT_EQ(FontLibrary::standInFile("MarkerFelt-Wide"), "ComicNeue-Bold.otf");
     EXPECT_EQ(FontLibrary::standInFile("Helvetica"), "DejaVuSans.ttf");
 
-    engine::Console console;
+    testing_support::CapturedConsole console;
     console.capture(false);
     {
         FontLibrary built(PELLORIM_RESOURCES "/fonts", console);
@@ -355,7 +356,7 @@ TEST(FontLibrary, EveryTypefaceHasAStandInAndAMissingOneFallsBackOnce) {
 }
 
 TEST(FontLibrary, ResizingThroughManySizesKeepsFewFontsOpen) {
-    engine::Console console;
+    testing_support::CapturedConsole console;
     console.capture(false);
     engine::sdl::FontLibrary fonts(PELLORIM_RESOURCES "/fonts", console);
     for (int px = 1; px <= 200; ++px) {
@@ -369,7 +370,7 @@ TEST(FontLibrary, ResizingThroughManySizesKeepsFewFontsOpen) {
 }
 
 TEST(TtfFontMetrics, MeasuresTheRealFontAtTheScreensResolution) {
-    engine::Console console;
+    testing_support::CapturedConsole console;
     console.capture(false);
     auto fonts = std::make_shared<engine::sdl::FontLibrary>(PELLORIM_RESOURCES "/fonts", console);
     engine::Stage stage;

@@ -1,6 +1,7 @@
 // SDL's events as the engine sees them: keys, typed text, touches through the letterbox,
 // life-cycle events.
 #include "engine/sdl/event_translator.h"
+#include "tests/support/captured_console.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +86,7 @@ protected:
     }
     void frame() { engine_.stepFrame(); }
 
-    engine::Console console_;
+    testing_support::CapturedConsole console_;
     engine::Engine engine_;
     engine::sdl::EventTranslator events_;
     std::vector<std::string> keys_, texts_, system_;

@@ -12,6 +12,7 @@
 
 #include "engine/audio/headless_audio.h"
 #include "engine/sdl/audio_device.h"
+#include "tests/support/captured_console.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -76,7 +77,7 @@ protected:
     }
 
     testing_support::TempDir dir_;
-    engine::Console console_;
+    testing_support::CapturedConsole console_;
     std::unique_ptr<engine::sdl::MixerAudio> audio_;
     engine::SoundHandle sound_;
     std::vector<SoundEnd> ends_;
@@ -185,7 +186,7 @@ TEST_F(Mixer, ASoundThatDoesNotDecodeLeavesNothingOpen) {
 
 TEST(AudioDevice, WithoutADeviceTheGamePlaysSilentlyOnTheHeadlessBackend) {
     testing_support::TempDir dir;
-    engine::Console console;
+    testing_support::CapturedConsole console;
     console.capture(false);
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "no_such_driver");
     auto audio = engine::sdl::openAudio(dir.path(), console, 0);
@@ -198,7 +199,7 @@ TEST(AudioDevice, WithoutADeviceTheGamePlaysSilentlyOnTheHeadlessBackend) {
 
 TEST(AudioDevice, WithADeviceItIsTheMixer) {
     testing_support::TempDir dir;
-    engine::Console console;
+    testing_support::CapturedConsole console;
     console.capture(false);
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     auto audio = engine::sdl::openAudio(dir.path(), console, 0);

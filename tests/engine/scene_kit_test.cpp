@@ -6,12 +6,13 @@
 
 #include "engine/core/engine.h"
 #include "engine/ui/alert.h"
+#include "tests/support/captured_console.h"
 #include "tests/support/headless_driver.h"
 
 namespace {
 
 struct KitFixture : ::testing::Test {
-    engine::Console console;
+    testing_support::CapturedConsole console;
     engine::Engine eng{{}, console};
     testing_support::HeadlessDriver drive{eng};
     std::unique_ptr<engine::SceneKit> kit = eng.makeKit();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "tests/support/captured_console.h"
 #include "tests/support/headless_driver.h"
 
 namespace {
@@ -38,7 +39,7 @@ private:
 };
 
 struct SceneFixture : ::testing::Test {
-    engine::Console console;
+    testing_support::CapturedConsole console;
     engine::Engine eng{{}, console};
     testing_support::HeadlessDriver drive{eng};
     Counts first, second;

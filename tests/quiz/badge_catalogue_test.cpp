@@ -47,11 +47,12 @@ TEST(BadgeCatalogue, RulesCountWhatTheyShould) {
 
 #include "engine/storage/storage.h"
 #include "quiz/achievement_ids.h"
+#include "tests/support/captured_console.h"
 
 namespace {
 
 TEST(AchievementIds, TheShippedSettingsNameOneAchievementPerBadge) {
-    engine::Console console;
+    testing_support::CapturedConsole console;
     console.capture(false);
     engine::Storage storage(std::filesystem::temp_directory_path(), PELLORIM_RESOURCES, console);
     const auto settings = pellorim::ServiceSettings::load(storage, console);

@@ -10,6 +10,7 @@
 
 #include "engine/sqlite/database.h"
 #include "engine/storage/storage.h"
+#include "tests/support/captured_console.h"
 #include "tests/support/temp_dir.h"
 
 namespace testing_support {
@@ -79,7 +80,7 @@ protected:
     long long unlockedOf(int badgeId) { return column(badgeId, "Unlocked"); }
 
     TempDir documents{"pellorim-badges"};
-    engine::Console console;
+    testing_support::CapturedConsole console;
     engine::Storage storage{documents.path(), PELLORIM_RESOURCES, console};
 
 private:

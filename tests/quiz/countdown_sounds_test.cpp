@@ -7,6 +7,7 @@
 
 #include "engine/audio/headless_audio.h"
 #include "shell/sound_setting.h"
+#include "tests/support/captured_console.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -23,7 +24,7 @@ public:
 
 private:
     testing_support::TempDir dir_;
-    engine::Console console_;
+    testing_support::CapturedConsole console_;
     engine::Storage storage_;
     pellorim::SoundSetting setting_;
 };
@@ -44,7 +45,7 @@ protected:
     CountdownSounds() { console.capture(false); }
     void at(double ms) { audio.update(ms); }
 
-    engine::Console console;
+    testing_support::CapturedConsole console;
     engine::HeadlessAudio audio{PELLORIM_RESOURCES, console};
     Sound sound;
     engine::Scope scope;

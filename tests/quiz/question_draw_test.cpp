@@ -8,6 +8,7 @@
 #include <set>
 
 #include "tests/quiz/tagline_fixture.h"
+#include "tests/support/captured_console.h"
 #include "tests/support/temp_dir.h"
 
 using pellorim::DrawFailure;
@@ -46,7 +47,7 @@ protected:
 
     testing_support::TempDir dir;
     std::filesystem::path path = dir / "taglines.sqlite";
-    engine::Console console;
+    testing_support::CapturedConsole console;
     std::optional<engine::Database> db;
 };
 

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/captured_console.h"
+
 namespace quiz_tests {
 
 void writeTaglines(const std::filesystem::path& path, const std::vector<TaglineRow>& rows) {
-    engine::Console quiet;
+    testing_support::CapturedConsole quiet;
     quiet.capture(false);
     auto db = engine::Database::open(path, quiet, {.access = engine::DatabaseOptions::Access::ReadWriteCreate});
     ASSERT_TRUE(db);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "records/high_score_store.h"
+#include "tests/support/captured_console.h"
 #include "tests/support/temp_dir.h"
 
 namespace records_tests {
@@ -17,7 +18,7 @@ inline const pellorim::HighScoreTable kArcade10{1, 10, 1}, kArcade25{1, 25, 1}, 
 
 struct HighScoreFixture : ::testing::Test {
     testing_support::TempDir documents{"pellorim-highscores"};
-    engine::Console console;
+    testing_support::CapturedConsole console;
     engine::Storage storage{documents.path(), PELLORIM_RESOURCES, console};
 
     HighScoreFixture() {

@@ -7,6 +7,7 @@
 #include "engine/storage/file_reader.h"
 #include "records/leaderboard_post.h"
 #include "records/share_post.h"
+#include "tests/support/captured_console.h"
 #include "tests/support/fake_services.h"
 
 namespace {
@@ -30,7 +31,7 @@ void PrintTo(const BoardCase& c, std::ostream* os) { *os << c.label; }
 class LeaderboardPostTo : public ::testing::TestWithParam<BoardCase> {
 protected:
     LeaderboardPostTo() { console.capture(false); }
-    engine::Console console;
+    testing_support::CapturedConsole console;
     pellorim::ServiceSettings settings = shippedSettings(console);
     pellorim::LeaderboardIds boards = pellorim::LeaderboardIds::fromSettings(settings);
     testing_support::FakeSocialGaming social;
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BoardCase>& info) { return std::string(info.param.label); });
 
 TEST(LeaderboardPost, GameCenterGetsThePlainValueOpenFeintTheTextWithCommas) {
-    engine::Console console;
+    testing_support::CapturedConsole console;
     console.capture(false);
     const auto settings = shippedSettings(console);
     const auto boards = pellorim::LeaderboardIds::fromSettings(settings);
@@ -77,7 +78,7 @@ TEST(LeaderboardPost, GameCenterGetsThePlainValueOpenFeintTheTextWithCommas) {
 }
 
 TEST(LeaderboardIds, EachTableHasItsOwnBoard) {
-    engine::Console console;
+    testing_support::CapturedConsole console;
     console.capture(false);
     const auto boards = pellorim::LeaderboardIds::fromSettings(shippedSettings(console));
     ASSERT_EQ(boards.entries().size(), 6u);
@@ -98,7 +99,7 @@ TEST(SharePost, FieldsAreBuiltOnTheStudioAddress) {
 }
 
 TEST(SharePost, TheShippedStudioAddressIsASchemeAndAHost) {
-    engine::Console console;
+    testing_support::CapturedConsole console;
     console.capture(false);
     const auto address = shippedSettings(console).get("studio.webAddress");
     const auto fields = pellorim::sharePostFields(5, address);

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "tests/services/service_fixture.h"
+#include "tests/support/captured_console.h"
 #include "tests/support/test_name.h"
 
 namespace {
@@ -32,7 +33,7 @@ class BannerPlace : public ::testing::TestWithParam<PlaceCase> {};
 
 TEST_P(BannerPlace, LiesWhereTheGameAsksOnTheVisibleScreen) {
     const auto& c = GetParam();
-    engine::Console console;
+    testing_support::CapturedConsole console;
     console.capture(false);
     engine::EngineConfig config;
     config.platform.platformName = c.platform;

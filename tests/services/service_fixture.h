@@ -11,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/services/local/utc_timestamp.h"
 #include "engine/storage/storage.h"
+#include "tests/support/captured_console.h"
 #include "tests/support/headless_driver.h"
 #include "tests/support/temp_dir.h"
 
@@ -40,7 +41,7 @@ protected:
     }
     size_t overlayPieces() const { return e.stage.overlay().numChildren(); }
 
-    engine::Console console;
+    testing_support::CapturedConsole console;
     testing_support::TempDir dir;
     engine::Storage storage{dir / "documents", dir / "resources", console};
     engine::Engine e{engine::EngineConfig{}, console};

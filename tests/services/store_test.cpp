@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/services/local/web_address.h"
+#include "tests/support/captured_console.h"
 #include "tests/support/test_name.h"
 
 namespace {
@@ -25,7 +26,7 @@ protected:
             opensLinks);
     }
 
-    engine::Console console;
+    testing_support::CapturedConsole console;
     std::vector<std::string> opened;
 };
 

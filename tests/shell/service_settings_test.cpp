@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string>
 
+#include "tests/support/captured_console.h"
+
 namespace {
 
 std::string readable(const std::string& text) {
@@ -32,7 +34,7 @@ void PrintTo(const ValueCase& c, std::ostream* os) { *os << "\"" << c.value << "
 class RefreshSeconds : public ::testing::TestWithParam<ValueCase> {
 protected:
     RefreshSeconds() { console.capture(false); }
-    engine::Console console;
+    testing_support::CapturedConsole console;
 };
 
 TEST_P(RefreshSeconds, ReadsAPositiveNumberOrSaysWhyItUsesTheDefault) {
@@ -58,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return readable(info.param.value); });
 
 TEST(ServiceSettings, AMissingNumberTakesTheDefaultSilently) {
-    engine::Console console;
+    testing_support::CapturedConsole console;
     console.capture(false);
     const auto settings = pellorim::ServiceSettings::parse("", console);
     EXPECT_DOUBLE_EQ(settings.positiveNumber("banner.refreshSeconds", 45), 45);
@@ -78,7 +80,7 @@ class Switches : public ::testing::TestWithParam<SwitchCase> {};
 
 TEST_P(Switches, ReadOnOrOffAndSayWhatIsNeither) {
     const auto& c = GetParam();
-    engine::Console console;
+    testing_support::CapturedConsole console;
     console.capture(false);
     auto settings = pellorim::ServiceSettings::parse("adverts.enabled = " + c.value + "\n", console);
     EXPECT_EQ(settings.flag("adverts.enabled", c.fallback), c.read);

@@ -9,6 +9,7 @@
 
 #include "engine/storage/file_reader.h"
 #include "tests/storage/folder_listing.h"
+#include "tests/support/captured_console.h"
 #include "tests/support/temp_dir.h"
 
 using engine::AtomicFile;
@@ -26,7 +27,7 @@ protected:
 
     testing_support::TempDir dir;
     std::filesystem::path target = dir / "sound.txt";
-    engine::Console console;
+    testing_support::CapturedConsole console;
 };
 
 // Lowers the largest file this process may write, so a write fails part-way as on a full disk.

@@ -6,6 +6,7 @@
 
 #include "engine/storage/file_reader.h"
 #include "tests/storage/folder_listing.h"
+#include "tests/support/captured_console.h"
 #include "tests/support/temp_dir.h"
 
 using engine::Database;
@@ -38,7 +39,7 @@ protected:
     }
 
     testing_support::TempDir dir;
-    engine::Console console;
+    testing_support::CapturedConsole console;
 };
 
 }  // namespace

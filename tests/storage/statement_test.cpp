@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/sqlite/database.h"
+#include "tests/support/captured_console.h"
 #include "tests/support/temp_dir.h"
 
 using engine::Database;
@@ -25,7 +26,7 @@ protected:
     }
 
     testing_support::TempDir dir;
-    engine::Console console;
+    testing_support::CapturedConsole console;
     std::optional<Database> db;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/storage/atomic_file.h"
 
 #include "tests/storage/folder_listing.h"
+#include "tests/support/captured_console.h"
 #include "tests/support/temp_dir.h"
 
 using engine::Folder;
@@ -25,7 +26,7 @@ protected:
 
     testing_support::TempDir dir;
     std::filesystem::path documents = dir / "data" / "pellorim";
-    engine::Console console;
+    testing_support::CapturedConsole console;
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "quiz/register_quiz.h"
 #include "records/register_records.h"
 #include "shell/game_host.h"
+#include "tests/support/captured_console.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/headless_driver.h"
 #include "tests/support/recording_audio.h"
@@ -20,7 +21,7 @@ namespace testing_support {
 
 struct GameFixture : ::testing::Test {
     TempDir documents{"pellorim-docs"};
-    engine::Console console;
+    testing_support::CapturedConsole console;
     std::unique_ptr<engine::Engine> eng;
     std::unique_ptr<pellorim::GameHost> host;
     std::unique_ptr<HeadlessDriver> drive;

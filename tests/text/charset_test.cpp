@@ -9,6 +9,7 @@
 
 #include "engine/text/bmfont_writer.h"
 #include "fonts/descriptor_library.h"
+#include "tests/support/captured_console.h"
 #include "tests/support/temp_dir.h"
 #include "tests/text/fixture_descriptors.h"
 
@@ -17,7 +18,7 @@ namespace {
 class ShippedCharset : public ::testing::Test {
 protected:
     void SetUp() override { console.capture(false); }
-    engine::Console console;
+    testing_support::CapturedConsole console;
     fonts::DescriptorLibrary library{PELLORIM_RESOURCES};
     engine::CharsetRegistry registry{library, console};
 };
@@ -87,7 +88,7 @@ TEST(CharsetFromFiles, AnAtlasThatDoesNotLoadLeavesNoSetAndSaysWhy) {
     testing_support::TempDir dir("charset");
     std::ofstream(dir / "Telling_84.fnt") << engine::writeBmfont(text_testing::fixtureDescriptor("Telling_84")).text;
     std::ofstream(dir / "Telling_84.png") << "\x89PNG but nothing more";
-    engine::Console console;
+    testing_support::CapturedConsole console;
     console.capture(false);
     fonts::DescriptorLibrary library(dir.path());
     engine::CharsetRegistry registry(library, console);
@@ -103,7 +104,7 @@ protected:
         console.capture(false);
         source.descriptors["Telling_84"] = text_testing::fixtureDescriptor("Telling_84");
     }
-    engine::Console console;
+    testing_support::CapturedConsole console;
     text_testing::FixtureDescriptors source;
     engine::CharsetRegistry registry{source, console};
 };
@@ -154,7 +155,7 @@ TEST_F(FixtureCharset, RegisteringAgainUnderANameReplacesTheSet) {
 }
 
 TEST(GlyphSheetCharset, LeavesOutWhatTheSheetLacksAndSaysSo) {
-    engine::Console console;
+    testing_support::CapturedConsole console;
     console.capture(false);
     text_testing::FixtureDescriptors source;
     source.descriptors["Sans_14"] = text_testing::fixtureDescriptor("Telling_84");

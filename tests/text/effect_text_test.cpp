@@ -8,6 +8,7 @@
 
 #include "engine/core/engine.h"
 #include "fonts/descriptor_library.h"
+#include "tests/support/captured_console.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ protected:
         return n;
     }
 
-    engine::Console console;
+    testing_support::CapturedConsole console;
     engine::Engine engine{engine::EngineConfig{}, console};
     fonts::DescriptorLibrary library{PELLORIM_RESOURCES};
     engine::CharsetRegistry charsets{library, console};

@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
+#include "tests/support/captured_console.h"
 #include "tests/support/headless_driver.h"
 
 namespace ui_testing {
 
 class UiTest : public ::testing::Test {
 protected:
-    engine::Console console;
+    testing_support::CapturedConsole console;
     engine::Engine e{engine::EngineConfig{}, console};
     testing_support::HeadlessDriver driver{e};
     std::unique_ptr<engine::SceneKit> kit = e.makeKit();
