@@ -8,6 +8,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/display/image_rect.h"
+#include "tests/support/captured_console.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ protected:
         for (int i = 0; i < 100000 && !done(); ++i) eng.stepFrame();
         return eng.now() - from;
     }
-    engine::Console console;
+    testing_support::CapturedConsole console;
     engine::Engine eng;
 };
 
