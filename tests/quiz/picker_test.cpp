@@ -105,6 +105,29 @@ INSTANTIATE_TEST_SUITE_P(Pickers, SlideToSeventyFive,
                                            Length{"pickCasual", 205, "Play Casual Round of 75"}),
                          [](const auto& info) { return info.param.picker; });
 
+TEST_F(Pickers, ARoundOfSeventyFiveFollowsAndEndsAfterItsSeventyFifthQuestion) {
+    launchWith("0");
+    go("gameSelect");
+    go("pickArcade");
+    arrowRight(225, 3);
+    play();
+    drive->advanceMs(250);
+    settle();
+    ASSERT_TRUE(roundStarted());
+    std::int64_t asked = 0;
+    for (int guard = 0; guard < 200 && scene() != "endGame"; ++guard) {
+        ASSERT_TRUE(scene() == "playArcade" || scene() == "playArcade1") << scene();
+        ASSERT_EQ(app().session.gameProgress, asked + 1);
+        asked = *app().session.gameProgress;
+        drive->tap(160, 225);  // any answer will do: a miss does not end an arcade game
+        for (int i = 0; i < 6000 && app().session.gameProgress == asked && scene() != "endGame"; ++i)
+            drive->frames(1);
+        settle();
+    }
+    EXPECT_EQ(scene(), "endGame");
+    EXPECT_EQ(asked, 75);
+}
+
 TEST_F(Pickers, LengthIsWrittenWhenTheSlideComesToRestNeverDuringIt) {
     launchWith();
     go("gameSelect");
