@@ -10,12 +10,18 @@ namespace pellorim {
 namespace {
 
 // The request goes out whether or not the player is signed in, and nothing waits for it;
-// a badge whose achievement has no identifier in the settings unlocks locally only.
+// a badge whose achievement has no identifier in the settings unlocks locally only. Game
+// Center is asked to show its own completion banner.
 UnlockReport unlockReportFor(App& app) {
     UnlockReport report;
     report.requestAchievement = [&app](const BadgeEntry& badge) {
         const std::string& id = achievementId(app.settings, badge.badgeId);
-        if (!id.empty() && app.services.socialGaming) app.services.socialGaming->unlockAchievement(id);
+        auto* service = app.services.socialGaming.get();
+        if (id.empty() || !service) return;
+        if (app.onIPhoneOS())
+            service->unlockAchievementShowingBanner(id);
+        else
+            service->unlockAchievement(id);
     };
     report.logEvent = [&app](const std::string& event) { app.logEvent(event); };
     return report;

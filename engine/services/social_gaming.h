@@ -27,6 +27,9 @@ public:
     virtual void submitScore(const std::string& leaderboardId, long long value,
                              const std::string& displayText = "") = 0;
     virtual void unlockAchievement(const std::string& achievementId) = 0;
+    /// Game Center's form of the unlock: the service also shows its own completion banner.
+    /// A service without such a banner unlocks as above.
+    virtual void unlockAchievementShowingBanner(const std::string& achievementId) { unlockAchievement(achievementId); }
     virtual const std::string& provider() const = 0;
 };
 

@@ -91,6 +91,21 @@ INSTANTIATE_TEST_SUITE_P(
                    "Unlocked Badge - Action Junkie"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(BadgeAnswer, GameCenterIsAskedForItsBannerAndOpenFeintForTheIdAlone) {
+    for (const char* platform : {"iPhone OS", "Android"}) {
+        q.reset();
+        host.reset();
+        build(1, "Jaws", 13, 180, 0, platform);
+        unlockOnNextAnswer({3});
+        release(1);
+        const std::vector<std::string> id{app().settings.get("achievement.3")};
+        EXPECT_EQ(fakes.social->achievements, id) << platform;
+        EXPECT_EQ(fakes.social->bannerAchievements,
+                  std::string(platform) == "iPhone OS" ? id : std::vector<std::string>{})
+            << platform;
+    }
+}
+
 TEST_F(BadgeAnswer, ThePopUpTitleComesInWithItsArt) {
     build(2, "Jaws", 13, 180);
     unlockOnNextAnswer({5});

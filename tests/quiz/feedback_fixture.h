@@ -39,6 +39,8 @@ struct FeedbackFixture : testing_support::GameFixture {
     /// starts here unless the test has started it.
     void build(std::int64_t mode, const std::string& title = "Jaws", std::int64_t category = 13,
                std::int64_t pointsInPlay = 200, std::int64_t streakBefore = 0, const std::string& platform = "Linux") {
+        q.reset();  // an earlier question goes before its run does
+        endings.clear();
         if (!host) launch(platform);
         auto& s = app().session;
         s.gameTypeValue = mode;

@@ -30,6 +30,10 @@ public:
         displayTexts.push_back(displayText);
     }
     void unlockAchievement(const std::string& id) override { achievements.push_back(id); }
+    void unlockAchievementShowingBanner(const std::string& id) override {
+        achievements.push_back(id);
+        bannerAchievements.push_back(id);
+    }
     const std::string& provider() const override { return provider_; }
 
     std::vector<engine::SocialGamingInit> inits;
@@ -37,6 +41,7 @@ public:
     std::vector<std::pair<std::string, long long>> scores;
     std::vector<std::string> displayTexts;  ///< one per score; empty where none was given
     std::vector<std::string> achievements;
+    std::vector<std::string> bannerAchievements;  ///< those asked with the service's banner
     std::function<void(bool)> onComplete;
 
 private:
