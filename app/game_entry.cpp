@@ -7,12 +7,14 @@
 #include "quiz/register_quiz.h"
 #include "records/register_records.h"
 #include "shell/local_service_setup.h"
+#include "shell/register_shell.h"
 
 namespace {
 
 bool openInBrowser(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
 
 void registerScenes(pellorim::App& app) {
+    pellorim::registerShellScenes(app);
     pellorim::registerMenuScenes(app);
     pellorim::registerQuizScenes(app);
     pellorim::registerRecordsScenes(app);

@@ -11,6 +11,7 @@
 #include "quiz/register_quiz.h"
 #include "records/register_records.h"
 #include "shell/game_host.h"
+#include "shell/register_shell.h"
 #include "tests/support/captured_console.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/headless_driver.h"
@@ -54,6 +55,7 @@ struct GameFixture : ::testing::Test {
                 return services;
             });
         host->start([](pellorim::App& a) {
+            pellorim::registerShellScenes(a);
             pellorim::registerMenuScenes(a);
             pellorim::registerQuizScenes(a);
             pellorim::registerRecordsScenes(a);
