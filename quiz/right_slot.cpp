@@ -1,12 +1,11 @@
 #include "quiz/right_slot.h"
 
-#include <random>
+#include "quiz/time_seed.h"
 
 namespace pellorim {
 
 int drawRightSlot(std::int64_t wholeSeconds) {
-    std::mt19937 generator(static_cast<std::mt19937::result_type>(wholeSeconds));
-    generator.discard(1);
+    auto generator = timeSeededGenerator(wholeSeconds);
     // The top two bits of a 32-bit draw: exactly equal odds, and the same slot on every
     // standard library (a distribution object's mapping is the library's own).
     return 1 + static_cast<int>(generator() >> 30);

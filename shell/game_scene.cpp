@@ -14,8 +14,12 @@ void GameScene::removeKeyListener() {
 }
 
 void GameScene::changeScene(const std::string& name, engine::SceneEffect effect) {
+    changeScene(name, engine::Transition::of(effect));
+}
+
+void GameScene::changeScene(const std::string& name, const engine::Transition& transition) {
     removeKeyListener();
-    kit().gotoScene(name, effect);
+    kit().gotoScene(name, transition);
 }
 
 }  // namespace pellorim

@@ -23,6 +23,7 @@ protected:
     void removeKeyListener();
     /// Removes the key listener, then asks for the change.
     void changeScene(const std::string& name, engine::SceneEffect effect = engine::SceneEffect::None);
+    void changeScene(const std::string& name, const engine::Transition& transition);
 
     App& app_;
 

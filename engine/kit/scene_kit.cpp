@@ -75,9 +75,11 @@ void SceneKit::onTap(DisplayObject& object, TapHandler fn) {
     object.onTap = fn ? scope_.guardHandler<TapEvent>(std::move(fn)) : nullptr;
 }
 
-void SceneKit::gotoScene(const std::string& name, SceneEffect effect) {
+void SceneKit::gotoScene(const std::string& name, SceneEffect effect) { gotoScene(name, Transition::of(effect)); }
+
+void SceneKit::gotoScene(const std::string& name, const Transition& transition) {
     if (!scope_.alive()) return;
-    f_.changeScene(name, Transition::of(effect));
+    f_.changeScene(name, transition);
 }
 
 }  // namespace engine

@@ -93,6 +93,8 @@ public:
 
     /// Asks for a change to the named scene; applied at one point of the next frame.
     void gotoScene(const std::string& name, SceneEffect effect = SceneEffect::None);
+    /// The same, with a whole transition ("fade" through a colour of its own).
+    void gotoScene(const std::string& name, const Transition& transition);
     /// The phone's on-screen keyboard (desktop text input) on or off.
     void setKeyboardShown(bool shown) { f_.setKeyboardShown(shown); }
 
