@@ -30,6 +30,8 @@ void App::startScenes(const std::string& first) {
     engine_.scenes.gotoScene(first);
 }
 
+void App::setIdleTimer(bool on) { engine_.setIdleTimer(on); }
+
 void App::logEvent(const std::string& name) {
     if (services.analytics) services.analytics->logEvent(name);
 }

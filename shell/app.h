@@ -66,6 +66,9 @@ public:
     bool onIPhoneOS() const { return platformName() == "iPhone OS"; }
     bool onAndroid() const { return platformName() == "Android"; }
 
+    /// The device's idle timer on or off (off: the screen neither dims nor locks).
+    void setIdleTimer(bool on);
+
     /// Records an analytics event.
     void logEvent(const std::string& name);
 

@@ -21,9 +21,10 @@ GameHost::~GameHost() {
     engine_.clearClockHooks();
 }
 
-void GameHost::start(const std::function<void(App&)>& registerScenes) {
+void GameHost::start(const std::function<void(App&)>& registerScenes, const std::function<void(App&)>& startup) {
     if (registerScenes) registerScenes(*app_);
-    runStartup(*app_);
+    if (startup) startup(*app_);
+    else runStartup(*app_);
 }
 
 }  // namespace pellorim

@@ -32,8 +32,9 @@ public:
     engine::Storage& storage() { return storage_; }
     engine::Audio& audio() { return *audio_; }
 
-    /// Registers the scenes, then runs the start-up sequence (it ends by asking for `menu`).
-    void start(const std::function<void(App&)>& registerScenes);
+    /// Registers the scenes, then runs the start-up sequence (it ends by asking for `menu`):
+    /// the live one unless another is given.
+    void start(const std::function<void(App&)>& registerScenes, const std::function<void(App&)>& startup = {});
 
 private:
     engine::Engine& engine_;

@@ -17,13 +17,7 @@ void signInToSocialGaming(App& app) {
         });
         return;
     }
-    const auto& s = app.settings;
-    social->init({.provider = "openfeint",
-                  .productKey = s.get("social.productKey"),
-                  .productSecret = s.get("social.productSecret"),
-                  .displayName = s.getOr("social.displayName", "Pellorim"),
-                  .applicationId = s.get("social.applicationId")},
-                 nullptr);
+    social->init(openFeintInit(app.settings), nullptr);
 }
 
 void startAnalytics(App& app) {
@@ -44,6 +38,14 @@ void startFullscreenAdverts(App& app) {
 }
 
 }  // namespace
+
+engine::SocialGamingInit openFeintInit(const ServiceSettings& s) {
+    return {.provider = "openfeint",
+            .productKey = s.get("social.productKey"),
+            .productSecret = s.get("social.productSecret"),
+            .displayName = s.getOr("social.displayName", "Pellorim"),
+            .applicationId = s.get("social.applicationId")};
+}
 
 void showBanner(App& app) {
     if (!app.services.banner) return;

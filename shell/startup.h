@@ -13,6 +13,10 @@ inline constexpr double kBannerRefreshSeconds = 45;
 
 void runStartup(App& app);
 
+/// The social-gaming start where the platform is not "iPhone OS": OpenFeint with the
+/// product's key, secret, display name and application id.
+engine::SocialGamingInit openFeintInit(const ServiceSettings& settings);
+
 /// Shows the banner advert at x 0 and the running device's y, refreshed every 45 s.
 void showBanner(App& app);
 

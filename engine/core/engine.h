@@ -86,6 +86,11 @@ public:
     void setKeyboardShown(bool shown) { keyboardShown_ = shown; }
     bool keyboardShown() const { return keyboardShown_; }
 
+    /// The phone's idle timer, which dims and locks an untouched screen; off keeps the
+    /// screen awake. The desktop backend keeps the screen awake either way.
+    void setIdleTimer(bool on) { idleTimer_ = on; }
+    bool idleTimer() const { return idleTimer_; }
+
     /// Whether the last key event delivered was consumed by a listener.
     bool lastKeyConsumed() const { return lastKeyConsumed_; }
 
@@ -108,6 +113,7 @@ private:
     bool quitRequested_ = false;
     bool lastKeyConsumed_ = false;
     bool keyboardShown_ = false;
+    bool idleTimer_ = true;
     std::deque<Queued> queue_;
     std::vector<std::function<void(double)>> clockHooks_;
 };

@@ -117,6 +117,12 @@ void SdlBackend::syncTextInput() {
     else SDL_StopTextInput();
 }
 
+// SDL already keeps the screen awake while its window is up, unless a user's setting lets
+// the screen saver run; the idle timer switched off overrules that setting too.
+void SdlBackend::syncIdleTimer() {
+    if (!engine_.idleTimer() && SDL_IsScreenSaverEnabled() == SDL_TRUE) SDL_DisableScreenSaver();
+}
+
 double SdlBackend::nowMs() const {
     return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
            static_cast<double>(SDL_GetPerformanceFrequency());
@@ -163,6 +169,7 @@ int SdlBackend::run() {
 
         engine_.step(pacer.beginFrame(nowMs()));
         syncTextInput();
+        syncIdleTimer();
         ++frames;
         if (options_.frames > 0 && frames >= options_.frames) events_.requestExit();
 

@@ -47,6 +47,7 @@ private:
     bool openWindow();
     void updateGeometry();
     void syncTextInput();
+    void syncIdleTimer();
     /// Draws unless nothing changed since the last drawn frame; says whether it drew.
     bool drawFrame(bool force);
     bool saveScreenshot();

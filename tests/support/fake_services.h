@@ -122,6 +122,22 @@ public:
     std::vector<std::string> urls;
 };
 
+class FakeGameAnalytics : public engine::GameAnalytics {
+public:
+    void init(const engine::GameAnalyticsKeys& k) override { keys.push_back(k); }
+    void customEvent(const std::string& name) override { customEvents.push_back(name); }
+    std::vector<engine::GameAnalyticsKeys> keys;
+    std::vector<std::string> customEvents;
+};
+
+class FakeAdvertMediation : public engine::AdvertMediation {
+public:
+    void configure(const engine::MediationConfig& c) override { configs.push_back(c); }
+    void start() override { ++starts; }
+    std::vector<engine::MediationConfig> configs;
+    int starts = 0;
+};
+
 /// A bundle of fakes, with typed access for the test.
 struct FakeServices {
     FakeAnalytics* analytics;
@@ -130,6 +146,8 @@ struct FakeServices {
     FakeFullscreenAdverts* fullscreen;
     FakeFacebook* facebook;
     FakeStore* store;
+    FakeGameAnalytics* gameAnalytics;
+    FakeAdvertMediation* mediation;
     /// Makes the fakes, hands their ownership to `out` and keeps typed pointers.
     static FakeServices install(engine::Services& out);
 };
@@ -142,13 +160,17 @@ inline FakeServices FakeServices::install(engine::Services& out) {
     auto fs = std::make_unique<FakeFullscreenAdverts>();
     auto fb = std::make_unique<FakeFacebook>();
     auto st = std::make_unique<FakeStore>();
-    f = {a.get(), s.get(), b.get(), fs.get(), fb.get(), st.get()};
+    auto ga = std::make_unique<FakeGameAnalytics>();
+    auto m = std::make_unique<FakeAdvertMediation>();
+    f = {a.get(), s.get(), b.get(), fs.get(), fb.get(), st.get(), ga.get(), m.get()};
     out.analytics = std::move(a);
     out.socialGaming = std::move(s);
     out.banner = std::move(b);
     out.fullscreen = std::move(fs);
     out.facebook = std::move(fb);
     out.store = std::move(st);
+    out.gameAnalytics = std::move(ga);
+    out.mediation = std::move(m);
     return f;
 }
 

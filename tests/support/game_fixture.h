@@ -3,6 +3,7 @@
 // and recording fakes of the outside services.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,8 @@ struct GameFixture : ::testing::Test {
     std::unique_ptr<pellorim::GameHost> host;
     std::unique_ptr<HeadlessDriver> drive;
     FakeServices fakes{};
+    /// The start-up sequence `launch` runs; empty for the live one.
+    std::function<void(pellorim::App&)> startup;
 
     GameFixture() { console.capture(false); }
 
@@ -54,12 +57,14 @@ struct GameFixture : ::testing::Test {
                 fakes = FakeServices::install(services);
                 return services;
             });
-        host->start([](pellorim::App& a) {
-            pellorim::registerShellScenes(a);
-            pellorim::registerMenuScenes(a);
-            pellorim::registerQuizScenes(a);
-            pellorim::registerRecordsScenes(a);
-        });
+        host->start(
+            [](pellorim::App& a) {
+                pellorim::registerShellScenes(a);
+                pellorim::registerMenuScenes(a);
+                pellorim::registerQuizScenes(a);
+                pellorim::registerRecordsScenes(a);
+            },
+            startup);
         drive = std::make_unique<HeadlessDriver>(*eng);
         drive->frames(1);
     }

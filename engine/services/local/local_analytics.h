@@ -6,8 +6,7 @@
 
 #include "engine/base/console.h"
 #include "engine/services/analytics.h"
-#include "engine/services/local/line_log.h"
-#include "engine/services/local/utc_timestamp.h"
+#include "engine/services/local/timed_log.h"
 #include "engine/storage/storage.h"
 
 namespace engine {
@@ -22,11 +21,8 @@ public:
     void logEvent(const std::string& name) override;
 
 private:
-    void write(const std::string& what);
-
-    LineLog log_;
+    TimedLog log_;
     Console& console_;
-    WallClock clock_;
 };
 
 }  // namespace engine

@@ -1,15 +1,10 @@
 #include "engine/services/local/local_banner_adverts.h"
 
-#include <algorithm>
-
-#include "engine/services/local/fit_text.h"
-#include "engine/services/local/house_style.h"
+#include "engine/services/local/house_banner.h"
 
 namespace engine {
 
 namespace {
-
-constexpr float kTitleSize = 15, kTextSize = 12, kTextInset = 14;
 
 bool placedInDevicePixels(const PlatformInfo& platform) {
     return platform.platformName != "Android" && platform.model == "iPad";
@@ -36,23 +31,9 @@ void LocalBannerAdverts::show(const std::string& kind, float x, float y, double 
         x = stage.screenOriginX() + x / stage.pixelsPerUnit();
         y = stage.screenOriginY() + y / stage.pixelsPerUnit();
     }
-    const float ox = stage.screenOriginX(), oy = stage.screenOriginY();
-    x = std::clamp(x, ox, std::max(ox, ox + stage.visibleWidth() - kWidth));
-    y = std::clamp(y, oy, std::max(oy, oy + stage.visibleHeight() - kHeight));
-
-    auto group = std::make_shared<Group>();
-    stage.overlay().insertAt(0, group);
-    auto ground = stage.newRect(*group, x, y, kWidth, kHeight, house::kCharcoal);
-    ground->onTouch = [](const TouchEvent&) { return true; };
-    ground->onTap = [](const TapEvent&) { return true; };
-    stage.newRect(*group, x, y, kWidth, 1, house::kGold);
-    stage.newText(*group, "Pellorim - " + engine_.platform().version, x + kTextInset, y + 16, house::kHeadingFont,
-                  kTitleSize, TextAlign::Left, house::kGold);
-    text_ = stage.newText(*group, "", x + kTextInset, y + 35, house::kRowFont, kTextSize, TextAlign::Left,
-                          house::kRowText);
-    for (const auto& child : group->children())
-        if (child != ground) child->hitEnabled = false;
-    banner_ = group;
+    const HouseBanner made = HouseBanner::make(stage, x, y, "Pellorim - " + engine_.platform().version);
+    banner_ = made.group;
+    text_ = made.line;
     showMessage();
 
     scope_ = std::make_unique<Scope>();
@@ -67,8 +48,7 @@ void LocalBannerAdverts::show(const std::string& kind, float x, float y, double 
 }
 
 void LocalBannerAdverts::showMessage() {
-    if (auto text = text_.lock())
-        text->setText(fitText(engine_.stage.metrics(), message(), house::kRowFont, kTextSize, kWidth - 2 * kTextInset));
+    if (auto text = text_.lock()) HouseBanner::setLine(engine_.stage, *text, message());
 }
 
 void LocalBannerAdverts::hide() {

@@ -1,12 +1,8 @@
 #pragma once
-// The banner advert as a house banner: 320 by 50 content units with its top-left corner at
-// the given place, charcoal with a thin gold rule, the game's name and version in gold over
-// one of its own messages, moving on to the next message every refresh interval (engine
-// timers). On the "iPad" branch
-// the place is given in device pixels from the visible screen's top-left corner and is
-// turned into content units here. A place that would put part of the banner off the
-// visible screen is moved just inside it. The banner lies behind every other overlay
-// piece (alerts, boards, adverts) and takes the touches that land on it.
+// The banner advert as a house banner (house_banner.h): the game's name and version in gold
+// over one of its own messages, moving on to the next message every refresh interval
+// (engine timers). On the "iPad" branch the place is given in device pixels from the
+// visible screen's top-left corner and is turned into content units here.
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,13 +10,12 @@
 #include "engine/core/engine.h"
 #include "engine/base/scope.h"
 #include "engine/services/adverts.h"
+#include "engine/services/local/house_banner.h"
 
 namespace engine {
 
 class LocalBannerAdverts : public BannerAdverts {
 public:
-    static constexpr float kWidth = 320, kHeight = 50;
-
     /// The engine must outlive the service.
     explicit LocalBannerAdverts(Engine& engine);
     ~LocalBannerAdverts() override;

@@ -1,9 +1,11 @@
 #include "engine/services/local/local_services.h"
 
+#include "engine/services/local/local_advert_mediation.h"
 #include "engine/services/local/local_analytics.h"
 #include "engine/services/local/local_banner_adverts.h"
 #include "engine/services/local/local_facebook.h"
 #include "engine/services/local/local_fullscreen_adverts.h"
+#include "engine/services/local/local_game_analytics.h"
 
 namespace engine {
 
@@ -20,6 +22,9 @@ Services makeLocalServices(Engine& engine, const Storage& storage, LocalServiceO
     services.fullscreen = std::make_unique<LocalFullscreenAdverts>(engine, options.advertsEnabled);
     services.facebook = std::make_unique<LocalFacebook>(engine, storage, options.facebookFails, clock);
     services.store = std::make_unique<LocalStore>(engine.console(), std::move(options.opener), options.linksOpen);
+    // Made here but started only by the alternative start-up; until then they do nothing.
+    services.gameAnalytics = std::make_unique<LocalGameAnalytics>(storage, engine.console(), clock);
+    services.mediation = std::make_unique<LocalAdvertMediation>(engine, *services.store);
     return services;
 }
 

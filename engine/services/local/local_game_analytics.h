@@ -1,0 +1,29 @@
+#pragma once
+// The game-analytics service kept on this machine: every custom event becomes one line of
+// "game_analytics.log" in the documents folder, the UTC time, a tab, "custom", a tab and
+// the event's name. The start names the game; the two other identifiers only say that
+// they came, the private key being a secret.
+#include <string>
+
+#include "engine/base/console.h"
+#include "engine/services/game_analytics.h"
+#include "engine/services/local/timed_log.h"
+#include "engine/storage/storage.h"
+
+namespace engine {
+
+class LocalGameAnalytics : public GameAnalytics {
+public:
+    static constexpr const char* kLogFile = "game_analytics.log";
+
+    LocalGameAnalytics(const Storage& storage, Console& console, WallClock clock = systemWallClock());
+
+    void init(const GameAnalyticsKeys& keys) override;
+    void customEvent(const std::string& name) override;
+
+private:
+    TimedLog log_;
+    Console& console_;
+};
+
+}  // namespace engine
