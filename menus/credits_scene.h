@@ -4,7 +4,7 @@
 // game leads here. The names are settings of "services.cfg".
 #include <memory>
 
-#include "menus/side_screen.h"
+#include "shell/side_screen.h"
 
 namespace pellorim {
 

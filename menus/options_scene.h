@@ -3,7 +3,7 @@
 // screen of the game leads here.
 #include <memory>
 
-#include "menus/side_screen.h"
+#include "shell/side_screen.h"
 
 namespace pellorim {
 

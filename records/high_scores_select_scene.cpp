@@ -29,15 +29,10 @@ constexpr std::array<ChooserButton, 7> kButtons{{
 }  // namespace
 
 std::shared_ptr<engine::Group> HighScoresSelectScene::create() {
-    auto group = std::make_shared<engine::Group>();
-    app_.newObject(*group, "background_menu.png", 360, 480, 160, 240);
-    click_.emplace(app_.audio);
-    newClickButton(app_, kit(), *group, *click_,
-                   {.defaultFile = "backButton.png", .overFile = "backButton.png", .width = 100, .height = 26,
-                    .x = 60, .y = 25, .id = "bt01"},
-                   [this] { changeScene("menu", engine::SceneEffect::MoveFromLeft); });
+    auto group = newScreenWithBackground();
+    addBackButton(*group);
     for (const ChooserButton& button : kButtons)
-        newClickButton(app_, kit(), *group, *click_,
+        newClickButton(app_, kit(), *group, click_,
                        {.defaultFile = button.file, .overFile = button.file, .width = 191, .height = 50, .x = 160,
                         .y = button.y, .id = button.id},
                        [this, scene = button.scene] { changeScene(scene, engine::SceneEffect::MoveFromRight); });

@@ -1,7 +1,8 @@
 #pragma once
-// What the credits and options screens share: the side screens' background and the BACK
-// button at the top left, which clicks on press and returns to the main menu from the left
-// when the touch ends on it. They handle no key: the system's default applies.
+// What the side screens share (credits, options, the older high-score chooser): the
+// background and the BACK button at the top left, which clicks on press and returns to the
+// main menu from the left when the touch ends on it. They handle no key: the system's
+// default applies.
 #include <memory>
 
 #include "shell/click_sound.h"
