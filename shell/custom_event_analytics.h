@@ -11,7 +11,8 @@ namespace pellorim {
 
 class CustomEventAnalytics : public engine::Analytics {
 public:
-    /// The service must outlive this.
+    /// The service must be there whenever an event is logged (both live in the app's
+    /// services, which log nothing while they end).
     explicit CustomEventAnalytics(engine::GameAnalytics& service) : service_(service) {}
 
     void init(const std::string&) override {}
