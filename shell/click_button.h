@@ -10,7 +10,8 @@
 
 namespace pellorim {
 
-/// The spec's own event handler, if any, is replaced by the click and `onRelease`.
+/// Whatever event handler the button description carries is replaced by the click and
+/// `onRelease`.
 std::shared_ptr<engine::ImageButton> newClickButton(App& app, engine::SceneKit& kit, engine::Group& group,
                                                     ClickSound& click, engine::ImageButtonSpec spec,
                                                     std::function<void()> onRelease);

@@ -59,6 +59,7 @@ struct RaceCase {
     const char* art;
     const char* sound;
 };
+void PrintTo(const RaceCase& c, std::ostream* os) { *os << c.name; }
 
 struct AnswerRace : FeedbackFixture, ::testing::WithParamInterface<RaceCase> {};
 

@@ -42,6 +42,7 @@ struct ChainCase {
     std::vector<const char*> art;
     std::vector<const char*> events;
 };
+void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.name; }
 
 struct BadgeChain : BadgeAnswer, ::testing::WithParamInterface<ChainCase> {};
 

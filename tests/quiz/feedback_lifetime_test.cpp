@@ -18,6 +18,7 @@ struct GoneCase {
     double goneAtMs;
     bool feedbackDestroyed;  ///< the answer handling goes, not only the scene's kit
 };
+void PrintTo(const GoneCase& c, std::ostream* os) { *os << c.name; }
 
 struct FeedbackGone : quiz_tests::FeedbackFixture, ::testing::WithParamInterface<GoneCase> {};
 

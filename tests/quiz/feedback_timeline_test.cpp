@@ -31,6 +31,7 @@ struct RightCase {
     std::vector<std::pair<double, std::string>> countUp;  ///< telling ticks: time, text
     double endsAt;
 };
+void PrintTo(const RightCase& c, std::ostream* os) { *os << c.name; }
 
 struct RightAnswerTimeline : FeedbackFixture, ::testing::WithParamInterface<RightCase> {};
 
@@ -107,6 +108,7 @@ struct MissCase {
     int drawn;  ///< characters that fly: blanks and characters the set lacks do not
     const char* art;
 };
+void PrintTo(const MissCase& c, std::ostream* os) { *os << c.name; }
 
 struct MissTimeline : FeedbackFixture, ::testing::WithParamInterface<MissCase> {};
 

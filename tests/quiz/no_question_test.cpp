@@ -24,6 +24,7 @@ struct FailureCase {
     std::function<void(const std::filesystem::path& taglines)> spoil;
     pellorim::DrawFailure failure;
 };
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
 class NoQuestion : public quiz_tests::RoundFixture, public ::testing::WithParamInterface<FailureCase> {
 protected:

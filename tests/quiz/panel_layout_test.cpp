@@ -11,6 +11,7 @@ struct LineCase {
     std::optional<std::int64_t> mode, score, progress, total;
     std::string scoreLine, questionLine;
 };
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 
 struct PanelLines : ::testing::TestWithParam<LineCase> {};
 

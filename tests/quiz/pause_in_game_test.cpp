@@ -17,6 +17,7 @@ struct HeldClockCase {
     std::string clockDuring;
     double nextChange;  ///< the clock's next change in the question's own time
 };
+void PrintTo(const HeldClockCase& c, std::ostream* os) { *os << c.name; }
 
 struct PauseHoldsTheClock : PanelGameFixture, ::testing::WithParamInterface<HeldClockCase> {};
 
@@ -113,6 +114,7 @@ struct LinesCase {
     std::optional<std::int64_t> progressBefore, scoreBefore;
     std::string scoreLine, questionLine;
 };
+void PrintTo(const LinesCase& c, std::ostream* os) { *os << c.name; }
 
 struct PanelLinesInGame : PanelGameFixture, ::testing::WithParamInterface<LinesCase> {};
 
@@ -191,6 +193,7 @@ struct KeyMoment {
     std::string name;
     bool panelDown;
 };
+void PrintTo(const KeyMoment& c, std::ostream* os) { *os << c.name; }
 
 struct KeysDoNothing : PanelGameFixture, ::testing::WithParamInterface<KeyMoment> {};
 

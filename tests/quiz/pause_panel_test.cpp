@@ -84,6 +84,7 @@ struct DropCase {
     PanelPiece piece;
     std::vector<float> ys;  // hidden, then after 300, 150, 150, 75 and 75 ms
 };
+void PrintTo(const DropCase& c, std::ostream* os) { *os << c.name; }
 
 struct PanelDrop : PausePanelTest, ::testing::WithParamInterface<DropCase> {};
 
@@ -261,6 +262,7 @@ struct DismissCase {
     std::string name;
     std::function<void(PausePanelTest&)> dismiss;
 };
+void PrintTo(const DismissCase& c, std::ostream* os) { *os << c.name; }
 
 struct QuitDismissed : PausePanelTest, ::testing::WithParamInterface<DismissCase> {};
 

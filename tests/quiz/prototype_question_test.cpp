@@ -80,6 +80,7 @@ struct MissingRowCase {
     bool tagline;
     std::array<bool, 4> lines;
 };
+void PrintTo(const MissingRowCase& c, std::ostream* os) { *os << c.name; }
 
 class PrototypeMissingRow : public PrototypeRead, public ::testing::WithParamInterface<MissingRowCase> {};
 

@@ -120,6 +120,7 @@ struct MarkerCase {
     std::string name;
     std::string platform;  ///< its frame rate: 60, or 30 on Android
 };
+void PrintTo(const MarkerCase& c, std::ostream* os) { *os << c.name; }
 
 class GameMarker : public Prototypes, public ::testing::WithParamInterface<MarkerCase> {};
 
@@ -276,6 +277,7 @@ struct KeyCase {
     std::string scene;
     engine::Key key;
 };
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
 class PrototypeKeys : public Prototypes, public ::testing::WithParamInterface<KeyCase> {};
 

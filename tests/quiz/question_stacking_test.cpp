@@ -52,6 +52,7 @@ struct RevealCase {
     std::string name, title;
     size_t drawn;  ///< characters drawn: blanks and characters the set lacks are not
 };
+void PrintTo(const RevealCase& c, std::ostream* os) { *os << c.name; }
 
 class RevealCharset : public quiz_tests::RoundFixture, public ::testing::WithParamInterface<RevealCase> {};
 

@@ -18,6 +18,7 @@ struct TimelineCase {
     std::string platform;  ///< "Android" runs at 30 frames per second
     std::vector<Moment> moments;
 };
+void PrintTo(const TimelineCase& c, std::ostream* os) { *os << (c.platform == "Android" ? "the timeline at 30 frames per second" : "the timeline at 60 frames per second"); }
 
 class UnansweredArcade : public RoundFixture, public ::testing::WithParamInterface<TimelineCase> {};
 
@@ -85,6 +86,7 @@ struct SoundFileCase {
     bool countdown;
     std::string fileAfter;
 };
+void PrintTo(const SoundFileCase& c, std::ostream* os) { *os << c.name; }
 
 class SoundFile : public RoundFixture, public ::testing::WithParamInterface<SoundFileCase> {};
 

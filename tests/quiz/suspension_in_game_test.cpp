@@ -55,6 +55,7 @@ struct Screen {
     std::string name;
     std::string scene;
 };
+void PrintTo(const Screen& c, std::ostream* os) { *os << c.name; }
 
 struct NoPanelOutsideTheRound : PanelGameFixture, ::testing::WithParamInterface<Screen> {};
 
@@ -162,6 +163,7 @@ struct Feedback {
     std::string name;
     bool right;
 };
+void PrintTo(const Feedback& c, std::ostream* os) { *os << c.name; }
 
 struct QuitUnderThePanel : BadgeGame, ::testing::WithParamInterface<Feedback> {};
 

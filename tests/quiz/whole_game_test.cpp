@@ -87,6 +87,7 @@ struct SurvivalCase {
     long long score, right;
     std::vector<std::string> unlocks;  ///< achievement events of the game
 };
+void PrintTo(const SurvivalCase& c, std::ostream* os) { *os << c.name; }
 
 struct Survival : Player, ::testing::WithParamInterface<SurvivalCase> {};
 

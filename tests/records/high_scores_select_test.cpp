@@ -37,6 +37,7 @@ struct ButtonCase {
     float y;
     std::string scene;
 };
+void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.name; }
 
 class ChooserButtons : public HighScoresSelect, public ::testing::WithParamInterface<ButtonCase> {};
 
