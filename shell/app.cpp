@@ -1,14 +1,12 @@
 #include "shell/app.h"
 
-#include "engine/core/engine.h"
-
 namespace pellorim {
 
-App::App(engine::Engine& engine, engine::Storage& storage, engine::Audio& audio,
+App::App(engine::EngineLink engine, engine::Storage& storage, engine::Audio& audio,
          engine::Services& services, engine::CharsetRegistry& charsets, ServiceSettings settings)
-    : storage(storage), audio(audio), services(services), charsets(charsets), console(engine.console()),
-      settings(std::move(settings)), sound(session, storage), engine_(engine), stage_(engine.stage),
-      platform_(engine.platform()), appKit_(engine.makeKit()) {}
+    : storage(storage), audio(audio), services(services), charsets(charsets), console(engine.facilities.console),
+      settings(std::move(settings)), sound(session, storage), engine_(std::move(engine)),
+      stage_(engine_.facilities.stage), platform_(engine_.facilities.platform), appKit_(makeOwnerKit()) {}
 
 App::~App() = default;
 
@@ -17,7 +15,9 @@ engine::Group& App::root() {
     return *root_;
 }
 
-std::unique_ptr<engine::SceneKit> App::makeOwnerKit() { return engine_.makeKit(); }
+std::unique_ptr<engine::SceneKit> App::makeOwnerKit() {
+    return std::make_unique<engine::SceneKit>(engine_.facilities);
+}
 
 void App::registerScene(const std::string& name, SceneFactory factory) {
     engine_.scenes.registerScene(name, std::move(factory));
@@ -30,7 +30,9 @@ void App::startScenes(const std::string& first) {
     engine_.scenes.gotoScene(first);
 }
 
-void App::setIdleTimer(bool on) { engine_.setIdleTimer(on); }
+void App::setIdleTimer(bool on) {
+    if (engine_.setIdleTimer) engine_.setIdleTimer(on);
+}
 
 void App::logEvent(const std::string& name) {
     if (services.analytics) services.analytics->logEvent(name);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/kit/scene_kit.h"
+#include "engine/scene/engine_link.h"
 #include "engine/scene/scene.h"
 #include "engine/services/services.h"
 #include "engine/storage/storage.h"
@@ -19,14 +20,13 @@
 
 namespace engine {
 class Audio;
-class Engine;
 }
 
 namespace pellorim {
 
 class App {
 public:
-    App(engine::Engine& engine, engine::Storage& storage, engine::Audio& audio,
+    App(engine::EngineLink engine, engine::Storage& storage, engine::Audio& audio,
         engine::Services& services, engine::CharsetRegistry& charsets, ServiceSettings settings);
     ~App();
     App(const App&) = delete;
@@ -84,7 +84,7 @@ public:
     void startScenes(const std::string& first);
 
 private:
-    engine::Engine& engine_;
+    engine::EngineLink engine_;
     engine::Stage& stage_;
     const engine::PlatformInfo& platform_;
     std::unique_ptr<engine::SceneKit> appKit_;

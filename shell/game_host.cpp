@@ -11,7 +11,7 @@ GameHost::GameHost(engine::Engine& engine, std::filesystem::path documents, std:
       charsets_(descriptors_, engine.console()) {
     auto settings = ServiceSettings::load(storage_, engine.console());
     if (makeServices) services_ = makeServices(engine, storage_, settings);
-    app_ = std::make_unique<App>(engine, storage_, *audio_, services_, charsets_, std::move(settings));
+    app_ = std::make_unique<App>(engine.link(), storage_, *audio_, services_, charsets_, std::move(settings));
     engine.addClockHook([audio = audio_.get()](double now) { audio->update(now); });
 }
 

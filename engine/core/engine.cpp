@@ -32,6 +32,12 @@ Facilities Engine::facilities() {
                       .changeScene = [this](const std::string& name, Transition t) { scenes.gotoScene(name, t); }};
 }
 
+EngineLink Engine::link() {
+    return EngineLink{.facilities = facilities(),
+                      .scenes = scenes,
+                      .setIdleTimer = [this](bool on) { setIdleTimer(on); }};
+}
+
 void Engine::queueTouch(TouchPhase phase, float x, float y) { queue_.push_back(QueuedTouch{phase, x, y}); }
 
 void Engine::queueKey(KeyEvent event) {

@@ -15,6 +15,7 @@
 #include "engine/input/touch_dispatcher.h"
 #include "engine/kit/scene_kit.h"
 #include "engine/kit/text_input_event.h"
+#include "engine/scene/engine_link.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/system/keys.h"
 #include "engine/system/platform_info.h"
@@ -70,6 +71,8 @@ public:
     /// A kit with a scope of its own, for an owner that outlives scenes (overlays,
     /// services, the app itself).
     std::unique_ptr<SceneKit> makeKit() { return std::make_unique<SceneKit>(facilities()); }
+    /// What the game's own context is given of the engine.
+    EngineLink link();
 
     /// Runs one frame that moves the clock on by `elapsedMs`.
     void step(double elapsedMs);
