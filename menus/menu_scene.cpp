@@ -2,6 +2,7 @@
 
 #include "menus/rating_alert.h"
 #include "menus/rating_counter.h"
+#include "shell/click_button.h"
 #include "shell/network_board.h"
 #include "shell/pop_in_bounce.h"
 #include "shell/settings_files.h"
@@ -27,16 +28,13 @@ std::shared_ptr<engine::Group> MenuScene::create() {
     app_.newObject(*group_, "pellorimTitle.png", 310, 181, 160, 130);
 
     const std::string logo = networkLogoFile(app_);
-    engine::ImageButton::make(
-        kit(), *group_,
-        {.defaultFile = logo, .overFile = logo, .width = 50, .height = 50, .x = 285, .y = 25 + oy, .id = "bt04",
-         .onEvent = [this](const engine::ButtonEvent& e) {
-             if (e.phase == engine::ButtonPhase::Press) click_->play(app_.session);
-             else if (e.phase == engine::ButtonPhase::Release) {
-                 if (app_.onIPhoneOS()) showNetworkBoard(app_, "leaderboards", "Press GameCenter Button");
-                 else showNetworkBoard(app_, "dashboard", "Press OpenFeint Button");
-             }
-         }});
+    newClickButton(app_, kit(), *group_, *click_,
+                   {.defaultFile = logo, .overFile = logo, .width = 50, .height = 50, .x = 285, .y = 25 + oy,
+                    .id = "bt04"},
+                   [this] {
+                       if (app_.onIPhoneOS()) showNetworkBoard(app_, "leaderboards", "Press GameCenter Button");
+                       else showNetworkBoard(app_, "dashboard", "Press OpenFeint Button");
+                   });
 
     readFlagFile(app_.storage, kHowToPlayFile);  // only makes sure the file exists
 
@@ -59,18 +57,13 @@ std::shared_ptr<engine::ImageButton> MenuScene::mainButton(float y, const std::s
                                                            const std::string& id, const std::string& event,
                                                            std::string target,
                                                            std::vector<std::shared_ptr<engine::DisplayObject>>& row) {
-    auto button = engine::ImageButton::make(
-        kit(), *group_,
-        {.defaultFile = "blankButton.png", .overFile = "blankButtonFlipped.png", .width = 200, .height = 50,
-         .x = 160, .y = y, .id = id,
-         .onEvent = [this, event, target = std::move(target)](const engine::ButtonEvent& e) {
-             if (e.phase == engine::ButtonPhase::Press) {
-                 click_->play(app_.session);
-             } else if (e.phase == engine::ButtonPhase::Release) {
-                 app_.logEvent(event);
-                 changeScene(target, engine::SceneEffect::MoveFromRight);
-             }
-         }});
+    auto button = newClickButton(app_, kit(), *group_, *click_,
+                                 {.defaultFile = "blankButton.png", .overFile = "blankButtonFlipped.png",
+                                  .width = 200, .height = 50, .x = 160, .y = y, .id = id},
+                                 [this, event, target = std::move(target)] {
+                                     app_.logEvent(event);
+                                     changeScene(target, engine::SceneEffect::MoveFromRight);
+                                 });
     auto text = app_.newRetinaText(*group_, label, 160, y, "Impact", labelSize, engine::TextAlign::Center,
                                    engine::Color::black());
     row = {button, text};

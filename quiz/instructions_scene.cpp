@@ -2,6 +2,7 @@
 
 #include "engine/ui/image_button.h"
 #include "quiz/how_to_play_flag.h"
+#include "shell/click_button.h"
 #include "shell/settings_files.h"
 #include "shell/touch_blocker.h"
 
@@ -24,13 +25,10 @@ std::shared_ptr<engine::Group> InstructionsScene::create() {
 
     click_.emplace(app_.audio);
     buildSwitch();
-    engine::ImageButton::make(kit(), *group_,
-                              {.defaultFile = "howToPlayButton.png", .overFile = "howToPlayButton.png",
-                               .width = 40, .height = 40, .x = 280, .y = 340, .id = "bt02",
-                               .onEvent = [this](const engine::ButtonEvent& e) {
-                                   if (e.phase == engine::ButtonPhase::Press) click_->play(app_.session);
-                                   else if (e.phase == engine::ButtonPhase::Release) onPlay();
-                               }});
+    newClickButton(app_, kit(), *group_, *click_,
+                   {.defaultFile = "howToPlayButton.png", .overFile = "howToPlayButton.png", .width = 40,
+                    .height = 40, .x = 280, .y = 340, .id = "bt02"},
+                   [this] { onPlay(); });
     listenForKeys({});  // both keys are swallowed and do nothing
     return group_;
 }

@@ -1,5 +1,7 @@
 #include "quiz/no_question_view.h"
 
+#include "shell/click_button.h"
+
 namespace pellorim {
 
 const char* noQuestionMessage(DrawFailure failure) {
@@ -17,14 +19,10 @@ NoQuestionView NoQuestionView::make(App& app, engine::SceneKit& kit, engine::Gro
     NoQuestionView view;
     view.message = engine::Paragraph::make(kit.stage(), group, noQuestionMessage(failure), 36, style);
     view.message->placeCenteredOn(162, 94);
-    view.menuButton = engine::ImageButton::make(
-        kit, group,
-        {.defaultFile = "blankButton.png", .overFile = "blankButtonFlipped.png", .width = 200, .height = 50,
-         .x = 160, .y = 300, .id = "bt02",
-         .onEvent = [&app, &click, toMenu = std::move(toMenu)](const engine::ButtonEvent& e) {
-             if (e.phase == engine::ButtonPhase::Press) click.play(app.session);
-             else toMenu();
-         }});
+    view.menuButton = newClickButton(app, kit, group, click,
+                                     {.defaultFile = "blankButton.png", .overFile = "blankButtonFlipped.png",
+                                      .width = 200, .height = 50, .x = 160, .y = 300, .id = "bt02"},
+                                     std::move(toMenu));
     app.newRetinaText(group, "MENU", 160, 300, "Impact", 30, engine::TextAlign::Center, engine::Color::black());
     return view;
 }

@@ -2,6 +2,7 @@
 
 #include "quiz/question_hold.h"
 #include "quiz/quit_game.h"
+#include "shell/click_button.h"
 
 namespace pellorim {
 
@@ -20,13 +21,10 @@ void PausePanel::makeControls() {
                               panelPlace(PanelPiece::QuitButton).hiddenY, [this] { quit(); });
     resume_ = PanelButton::make(app_, kit_, group_, click_, "RESUME", kPauseLabelSize,
                                 panelPlace(PanelPiece::ResumeButton).hiddenY, [this] { resumeFromPause(); });
-    pauseButton_ = engine::ImageButton::make(
-        kit_, group_,
-        {.defaultFile = "pauseButton.png", .overFile = "pauseButtonDown.png", .width = 69, .height = 51, .x = 30,
-         .y = 23, .id = "bt01", .onEvent = [this](const engine::ButtonEvent& e) {
-             if (e.phase == engine::ButtonPhase::Press) click_.play(app_.session);
-             else pause();
-         }});
+    pauseButton_ = newClickButton(app_, kit_, group_, click_,
+                                  {.defaultFile = "pauseButton.png", .overFile = "pauseButtonDown.png", .width = 69,
+                                   .height = 51, .x = 30, .y = 23, .id = "bt01"},
+                                  [this] { pause(); });
 }
 
 std::vector<PausePanel::Piece> PausePanel::frontOrder() const {

@@ -4,6 +4,7 @@
 #include "engine/ui/paragraph.h"
 #include "quiz/highlight_pulse.h"
 #include "shell/back_arrow.h"
+#include "shell/click_button.h"
 #include "shell/touch_blocker.h"
 
 namespace pellorim {
@@ -132,13 +133,10 @@ void PickerScene::buildSurvivalRules() {
 }
 
 void PickerScene::buildPlay() {
-    engine::ImageButton::make(kit(), *group_,
-                              {.defaultFile = "PlayButton.png", .overFile = "PlayButton.png", .width = 45,
-                               .height = 42, .x = 281, .y = kButtonY, .id = "bt01",
-                               .onEvent = [this](const engine::ButtonEvent& e) {
-                                   if (e.phase == engine::ButtonPhase::Press) click_->play(app_.session);
-                                   else if (e.phase == engine::ButtonPhase::Release) onPlay();
-                               }});
+    newClickButton(app_, kit(), *group_, *click_,
+                   {.defaultFile = "PlayButton.png", .overFile = "PlayButton.png", .width = 45, .height = 42,
+                    .x = 281, .y = kButtonY, .id = "bt01"},
+                   [this] { onPlay(); });
     // Directly above the button; it has no touch handler, so touches go on to the button.
     highlight_ = app_.newObject(*group_, "PlayButton2.png", 45, 42, 281, kButtonY);
     highlight_->alpha = 0;

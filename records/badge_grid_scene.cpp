@@ -4,6 +4,7 @@
 #include "records/badge_grid_layout.h"
 #include "records/text_fit.h"
 #include "shell/back_arrow.h"
+#include "shell/click_button.h"
 #include "shell/network_board.h"
 #include "shell/touch_blocker.h"
 
@@ -47,14 +48,12 @@ void BadgeGridScene::addBadge(const BadgeEntry& badge, const std::optional<Badge
     const Place icon = badgeIconPlace(badge.badgeId);
     std::optional<BadgeDetail> detail;
     if (row) detail = BadgeDetail{unlocked, std::string(badge.art), row->tagName, row->tagDesc};
-    engine::ImageButton::make(
-        kit(), *group_,
-        {.defaultFile = art, .overFile = art, .width = kBadgeIconSize, .height = kBadgeIconSize, .x = icon.x,
-         .y = icon.y, .id = badgeIconId(badge.badgeId),
-         .onEvent = [this, detail = std::move(detail)](const engine::ButtonEvent& e) {
-             if (e.phase == engine::ButtonPhase::Press) click_->play(app_.session);
-             else if (e.phase == engine::ButtonPhase::Release && detail) popup_->open(*detail);
-         }});
+    newClickButton(app_, kit(), *group_, *click_,
+                   {.defaultFile = art, .overFile = art, .width = kBadgeIconSize, .height = kBadgeIconSize,
+                    .x = icon.x, .y = icon.y, .id = badgeIconId(badge.badgeId)},
+                   [this, detail = std::move(detail)] {
+                       if (detail) popup_->open(*detail);
+                   });
     const Place caption = badgeCaptionPlace(badge.badgeId);
     fitToRoom(*app_.newRetinaText(*group_, row ? row->tagName : "", caption.x, caption.y, "Verdana", kCaptionSize,
                                   engine::TextAlign::Center, engine::Color::white()),

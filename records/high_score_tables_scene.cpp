@@ -3,6 +3,7 @@
 #include "engine/ui/image_button.h"
 #include "records/text_fit.h"
 #include "shell/back_arrow.h"
+#include "shell/click_button.h"
 #include "shell/network_board.h"
 
 namespace pellorim {
@@ -38,17 +39,13 @@ std::shared_ptr<engine::Group> HighScoreTablesScene::create() {
     listenForKeys({.back = toMenu, .menu = toMenu});
 
     newBackArrow(app_, kit(), *group_, *click_, 369, toMenu);
-    engine::ImageButton::make(
-        kit(), *group_,
-        {.defaultFile = "BadgesButton.png", .overFile = "BadgesButton.png", .width = 75, .height = 62, .x = 265,
-         .y = 360, .id = "bt01", .onEvent = [this](const engine::ButtonEvent& e) {
-             if (e.phase == engine::ButtonPhase::Press) {
-                 click_->play(app_.session);
-             } else if (e.phase == engine::ButtonPhase::Release) {
-                 app_.logEvent("View Badges Button");
-                 changeScene("badges", engine::SceneEffect::MoveFromRight);
-             }
-         }});
+    newClickButton(app_, kit(), *group_, *click_,
+                   {.defaultFile = "BadgesButton.png", .overFile = "BadgesButton.png", .width = 75, .height = 62,
+                    .x = 265, .y = 360, .id = "bt01"},
+                   [this] {
+                       app_.logEvent("View Badges Button");
+                       changeScene("badges", engine::SceneEffect::MoveFromRight);
+                   });
 
     auto logo = app_.newObject(*group_, networkLogoFile(app_), 50, 50, 285, 46);
     kit().onTap(*logo, [this](const engine::TapEvent&) {

@@ -1,5 +1,6 @@
 #include "records/results_scene.h"
 
+#include "shell/click_button.h"
 #include "shell/format_score.h"
 #include "shell/leaderboard_ids.h"
 #include "shell/pop_in_bounce.h"
@@ -80,18 +81,14 @@ void ResultsScene::buildButtons() {
 std::shared_ptr<engine::ImageButton> ResultsScene::button(float y, const std::string& label, const std::string& id,
                                                           const std::string& event, LeaveRoutine::Choice choice,
                                                           BounceRow& row) {
-    auto made = engine::ImageButton::make(
-        kit(), *group_,
-        {.defaultFile = "blankButton.png", .overFile = "blankButtonFlipped.png", .width = results::kButtonWidth,
-         .height = results::kButtonHeight, .x = results::kButtonX, .y = y, .id = id,
-         .onEvent = [this, event, choice](const engine::ButtonEvent& e) {
-             if (e.phase == engine::ButtonPhase::Press) {
-                 click_->play(app_.session);
-             } else {
-                 app_.logEvent(event);
-                 leave(choice);
-             }
-         }});
+    auto made = newClickButton(app_, kit(), *group_, *click_,
+                               {.defaultFile = "blankButton.png", .overFile = "blankButtonFlipped.png",
+                                .width = results::kButtonWidth, .height = results::kButtonHeight,
+                                .x = results::kButtonX, .y = y, .id = id},
+                               [this, event, choice] {
+                                   app_.logEvent(event);
+                                   leave(choice);
+                               });
     auto caption = app_.newRetinaText(*group_, label, results::kButtonX, y, "Impact", results::kButtonLabelSize,
                                       engine::TextAlign::Center, engine::Color::black());
     row = {made, caption};
